@@ -1,0 +1,174 @@
+// Ostrake's main-window handlers. A cancelled file dialog changes nothing; Open replaces the
+// project only after a clean read; every write replaces the file safely.
+#include "balance_window.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "balance_app.h"
+#include "balance_core.h"
+#include "balance_form.h"
+#include "balance_geometry.h"
+#include "platform/program.h"
+#include "platform/ui.h"
+#include "shell/papersetup.h"
+#include "shell/viewer.h"
+
+namespace wall {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Text File (*.Dat)|*.dat");
+const QString kNotComputed = QStringLiteral("文件未运行或其它错误，退出后纠正");
+const QString kNotOpened = QStringLiteral("文件未打开或其它错误，退出后纠正");
+const QString kNotNamed = QStringLiteral("文件未建立或打开，或其它错误，退出后纠正");
+
+}  // namespace
+
+BalanceMain::BalanceMain() {
+  main_ = new shell::MainWindow(OstrakeProfile());
+  main_->setAttribute(Qt::WA_DeleteOnClose);
+  text1_ = new MainTextBox(main_);
+  EnableText(false);
+
+  shell::MainWindow& m = *main_;
+  m.SetHandler("mnuNew", [this] { New(); });
+  m.SetHandler("mnuOpen", [this] { Open(); });
+  m.SetHandler("mnuSave", [this] { Save(); });
+  m.SetHandler("mnuSaveAs", [this] { SaveAs(); });
+  m.SetHandler("Input1", [this] { Input(); });
+  m.SetHandler("Data2", [this] { Check(); });
+  m.SetHandler("Out", [this] { Out(); });
+  m.SetHandler("Link", [this] { Link(); });
+  m.SetHandler("Pic", [this] { Pic(); });
+}
+
+BalanceMain::~BalanceMain() {
+  if (drawing_) delete drawing_;
+  if (main_) delete main_;
+}
+
+void BalanceMain::EnableText(bool on) {
+  if (QMenu* text = TopMenu(main_, "Text")) text->menuAction()->setEnabled(on);
+}
+
+void BalanceMain::New() {
+  // The engineer names a new file: the save dialog lets a name that does not exist be typed.
+  std::optional<QString> path = platform::TheUi().SaveFile(kFilter, QStringLiteral("新建"));
+  if (!path || path->isEmpty()) return;
+  data_.FilePath = path->toStdString();
+  platform::TheUi().Message(QStringLiteral("工程项目已建立，可进行基本资料输入"));
+  data_.FileOK = 1;
+  data_.RunOK = 0;
+  main_->Enable({"Input1"}, true);
+}
+
+void BalanceMain::Open() {
+  std::optional<QString> path = platform::TheUi().OpenFile(kFilter);
+  if (!path || path->isEmpty()) return;
+  if (!ReadProject(WallProgram::Balance, path->toStdString(), data_)) return;
+  data_.FilePath = path->toStdString();
+  data_.FileOK = 1;
+  data_.RunOK = 0;
+  main_->Enable({"mnuSave", "mnuSaveAs", "Data2", "Out"}, true);
+  EnableText(false);
+}
+
+void BalanceMain::Save() {
+  if (data_.FileOK != 1 || data_.FilePath.empty()) {
+    SayError(kNotNamed);
+    return;
+  }
+  // The project is written under the name chosen in the dialog, which becomes its file.
+  std::optional<QString> path = platform::TheUi().SaveFile(kFilter);
+  if (!path || path->isEmpty()) return;
+  if (WriteProject(WallProgram::Balance, path->toStdString(), data_))
+    data_.FilePath = path->toStdString();
+}
+
+void BalanceMain::SaveAs() {
+  std::optional<QString> path = platform::TheUi().SaveFile(kFilter);
+  if (!path || path->isEmpty()) return;
+  if (WriteProject(WallProgram::Balance, path->toStdString(), data_))
+    data_.FilePath = path->toStdString();
+}
+
+void BalanceMain::Walk() {
+  do {
+    BalanceNameForm name(data_, main_);
+    platform::TheUi().ShowModal(&name);
+  } while (data_.Retry == 1);
+  BalanceValuesForm values(data_, main_);
+  platform::TheUi().ShowModal(&values);
+}
+
+void BalanceMain::Input() {
+  if (data_.FileOK != 1) {
+    SayError(kNotNamed);
+    return;
+  }
+  data_.Mode = 0;
+  data_.Retry = 0;
+  Walk();
+  WriteProject(WallProgram::Balance, data_.FilePath, data_);
+  data_.FileOK = 1;
+  data_.RunOK = 0;
+  main_->Enable({"mnuSave", "mnuSaveAs", "Data2", "Out"}, true);
+}
+
+void BalanceMain::Check() {
+  if (data_.FileOK != 1) {
+    SayError(kNotOpened);
+    return;
+  }
+  data_.Mode = 1;
+  data_.Retry = 0;
+  Walk();
+  WriteProject(WallProgram::Balance, data_.FilePath, data_);
+  data_.RunOK = 0;
+}
+
+void BalanceMain::Out() {
+  const std::filesystem::path folder(platform::ProgramFolder().toStdString());
+  const WallOutcome out = RunBalance(data_, folder);
+  if (!out.ok) {
+    SayOutcome(out);
+    return;
+  }
+  EnableText(true);
+  platform::TheUi().Message(QString::fromStdString(out.message));
+}
+
+void BalanceMain::Link() {
+  if (!main_->Guard("Link", data_.RunOK == 1)) return;
+  const bool fresh = main_->Viewer() == nullptr;
+  main_->ShowViewer();
+  shell::ReportViewer* viewer = main_->Viewer();
+  if (fresh && viewer) {
+    // The set-up of this window advises the paper first.
+    if (QAction* setup = viewer->MenuItem("Comman1C")) {
+      QObject::disconnect(setup, nullptr, viewer, nullptr);
+      connect(setup, &QAction::triggered, viewer, [] {
+        if (const shell::PaperAdvice* row = shell::PaperAdviceOf("Ostrake", "Form7"))
+          shell::PrinterSetupWithAdvice(*row);
+      });
+    }
+  }
+}
+
+void BalanceMain::Pic() {
+  if (!main_->Guard("Pic", data_.RunOK == 1)) return;
+  if (!drawing_) {
+    drawing_ = new DrawingWindow(
+        QStringLiteral("Form3"),
+        [this](DrawSurface s) { return BalanceSectionDrawing(data_, s); }, main_);
+    connect(drawing_, &QDialog::finished, main_, [m = main_] {
+      if (m) m->ShowMain();
+    });
+  }
+  drawing_->show();
+  drawing_->raise();
+  drawing_->activateWindow();
+}
+
+}  // namespace wall

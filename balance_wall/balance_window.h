@@ -1,0 +1,46 @@
+// The main window of Ostrake (Form1, "衡重档土墙主菜单") with the program's handlers: the project
+// file, the input and check walks, the computation, the results and drawing guards, help.
+#pragma once
+#include <QObject>
+#include <QPointer>
+
+#include "drawing_window.h"
+#include "retaining_window.h"
+#include "shell/mainwindow.h"
+#include "wall_data.h"
+
+namespace wall {
+
+class BalanceMain : public QObject {
+  Q_OBJECT
+ public:
+  // Builds Form1 (its Load disables the items that need a project) and installs the handlers.
+  BalanceMain();
+  ~BalanceMain() override;
+
+  shell::MainWindow& Main() { return *main_; }
+  WallData& Data() { return data_; }
+  DrawingWindow* Drawing() const { return drawing_; }
+
+  // The handlers, as the menus and the toolbar run them.
+  void New();
+  void Open();
+  void Save();
+  void SaveAs();
+  void Input();
+  void Check();
+  void Out();
+  void Link();
+  void Pic();
+
+ private:
+  void Walk();  // Form6A while Retry = 1, then Form6
+  void EnableText(bool on);
+
+  WallData data_;
+  QPointer<shell::MainWindow> main_;
+  MainTextBox* text1_ = nullptr;
+  QPointer<DrawingWindow> drawing_;
+};
+
+}  // namespace wall

@@ -1,0 +1,38 @@
+// Coulomb earth-pressure coefficients of the retaining-wall programs: the wall-friction
+// table both programs use and the balance wall's active coefficient (fqyrq).
+#pragma once
+#include "wall_data.h"
+
+namespace wall {
+
+// Degrees per radian as the wall programs use it: 180 / 3.1416, not from π. The right
+// angle inside the formulas is 90 / kDegPerRad = 1.5708.
+inline constexpr double kDegPerRad = 180.0 / 3.1416;
+
+// Which row of the wall-friction table a backfill slope selects.
+enum class SlopeRow { Falling, Level, Rising, Steep };  // β<0, β=0, 0<β<φ, β>0 and β≥φ
+
+// Row by the slope in degrees (its sign) and by β against φ (radians).
+SlopeRow RowOf(double slopeDegrees, double beta, double phi);
+
+// Wall-friction angle δ in radians: a fraction of φ chosen by the row and by the back figure
+// S = 90 + α·R against 90 ∓ φ·R and 90 ∓ φ·R/2 (a band holds its upper threshold).
+double WallFriction(SlopeRow row, double phi, double alpha);
+
+// A coefficient, or not defined (negative root, zero denominator, not finite).
+struct Coefficient {
+  bool ok = false;
+  double value = 0;  // the coefficient
+  double delta = 0;  // the wall-friction angle used, radians
+};
+
+// Coulomb's active and passive coefficients for a given wall-friction angle δ, all angles in
+// radians (φ soil friction, α back inclination from the vertical, β backfill slope).
+Coefficient CoulombActive(double phi, double alpha, double beta, double delta);
+Coefficient CoulombPassive(double phi, double alpha, double beta, double delta);
+
+// The balance wall's coefficient of one wall back: φ, α, β in radians; the row follows the sign
+// of the project's backfill slope `slopeDegrees` (the field B). Arguments are not changed.
+Coefficient fqyrq(double phi, double alpha, double beta, double slopeDegrees);
+
+}  // namespace wall

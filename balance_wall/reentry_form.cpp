@@ -1,0 +1,57 @@
+// The re-entry prompt of the wall input forms: message, then the prompt until the answer is a
+// number that fits a single (or, for the name, until it is not cancelled).
+#include "reentry_form.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/numtext.h"
+#include "platform/ui.h"
+
+namespace wall {
+
+ReentryStyle GravityReentry() { return {QStringLiteral("补输入框"), 4000, 4700}; }
+ReentryStyle BalanceReentry() { return {QStringLiteral("校对或修改框"), 1000, 4300}; }
+
+namespace {
+
+bool FitsSingle(double v) {
+  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
+std::optional<Real> BoxValue(const QString& text) {
+  double v = common::Val(text.toStdString());
+  if (!FitsSingle(v)) return std::nullopt;
+  return static_cast<Real>(v);
+}
+
+QString BoxText(Real v) {
+  return QString::fromStdString(common::TextNum(v, common::Prec::Single));
+}
+
+Real AskMissingReal(const ReentryStyle& style, const QString& message, const QString& prompt,
+                    Real current) {
+  platform::Ui& ui = platform::TheUi();
+  ui.Message(message, platform::OkOnly, platform::NoIcon, QString());
+  const QString proposal = BoxText(current);
+  for (;;) {
+    std::optional<QString> answer = ui.Input(prompt, style.title, proposal, style.x, style.y);
+    if (!answer) continue;
+    std::optional<double> v = common::ParseNumber(answer->toStdString());
+    if (v && FitsSingle(*v)) return static_cast<Real>(*v);
+  }
+}
+
+QString AskMissingText(const ReentryStyle& style, const QString& message, const QString& prompt,
+                       const QString& current) {
+  platform::Ui& ui = platform::TheUi();
+  ui.Message(message, platform::OkOnly, platform::NoIcon, QString());
+  for (;;) {
+    std::optional<QString> answer = ui.Input(prompt, style.title, current, style.x, style.y);
+    if (answer) return *answer;
+  }
+}
+
+}  // namespace wall

@@ -1,0 +1,136 @@
+// Shared pieces of the wall programs' main windows: text box, toolbar pictures, help values,
+// top-menu lookup and the project-file steps with their messages.
+#include "retaining_window.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "platform/ui.h"
+#include "wall_help.h"
+
+namespace wall {
+
+QImage ToolPicture(const QString& key) {
+  struct Icon {
+    const char* key;
+    const char* glyph;
+    QColor color;
+  };
+  static const Icon kIcons[] = {
+      {"New", "新", QColor(0, 128, 0)},   {"Open", "开", QColor(0, 0, 192)},
+      {"Save", "存", QColor(0, 96, 160)}, {"Quit", "退", QColor(160, 0, 0)},
+      {"Pict", "图", QColor(128, 0, 128)}, {"Data", "校", QColor(160, 96, 0)},
+      {"Data2", "校", QColor(160, 96, 0)}, {"Out", "算", QColor(192, 0, 0)},
+      {"Link", "算", QColor(192, 0, 0)},   {"Print", "览", QColor(0, 128, 128)},
+      {"Pic", "画", QColor(0, 96, 0)},
+  };
+  QImage img(17, 17, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QColor color(64, 64, 64);
+  QString glyph = key.left(1);
+  for (const Icon& i : kIcons) {
+    if (key == QLatin1String(i.key)) {
+      color = i.color;
+      glyph = QString::fromUtf8(i.glyph);
+    }
+  }
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(color.darker(130));
+  p.setBrush(color);
+  p.drawRoundedRect(QRectF(0.5, 0.5, 16, 16), 3, 3);
+  p.setPen(Qt::white);
+  QFont f = p.font();
+  f.setPixelSize(13);
+  p.setFont(f);
+  p.drawText(QRectF(0, 0, 17, 17), Qt::AlignCenter, glyph);
+  return img;
+}
+
+shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectName) {
+  shell::HelpProfile h;
+  h.objectName = objectName;
+  h.caption = QStringLiteral("Form8");
+  h.fileName = QString::fromUtf8(kHelpFileName);
+  h.readName = QStringLiteral("Tt-1.txt");
+  QString text = QString::fromStdString(WallHelpText(program));
+  QStringList lines = text.split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
+  h.text = lines;
+  h.locked = false;  // the engineer may edit the text before printing it
+  h.textWidthFactor = 1.0;
+  h.heightFactor = 1.0;
+  h.imageWidth = 0;
+  h.imageHeight = 0;
+  h.printCaption = QStringLiteral("打印");
+  h.printName = QStringLiteral("Comm1");
+  h.exitCaption = QStringLiteral("退 出");
+  h.exitName = QStringLiteral("Comm2");
+  h.printFont = QStringLiteral("宋体");
+  h.printSize = 12;
+  return h;
+}
+
+MainTextBox::MainTextBox(shell::MainWindow* main) : QObject(main), main_(main) {
+  box_ = new QPlainTextEdit(main->PageBox());
+  box_->setObjectName("Text1");
+  box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette pal = box_->palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  box_->setPalette(pal);
+  connect(box_, &QPlainTextEdit::textChanged, this, [this] { changed_ = true; });
+  main->PageBox()->installEventFilter(this);
+  Place();
+}
+
+bool MainTextBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == main_->PageBox() && event->type() == QEvent::Resize) Place();
+  return QObject::eventFilter(watched, event);
+}
+
+// Left 0, top at the toolbar (the client area starts there), the whole width; the height only
+// when there is room.
+void MainTextBox::Place() {
+  QWidget* area = main_->PageBox();
+  const int h = area->height();
+  box_->setGeometry(0, 0, area->width(), h > 0 ? h : box_->height());
+}
+
+QMenu* TopMenu(shell::MainWindow* main, const QString& name) {
+  for (QMenu* m : main->menuBar()->findChildren<QMenu*>()) {
+    if (m->objectName() == name) return m;
+  }
+  return nullptr;
+}
+
+void SayError(const QString& text) {
+  platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation,
+                            QString::fromUtf8(kErrorTitle));
+}
+
+void SayOutcome(const WallOutcome& outcome) {
+  if (outcome.ok) return;
+  platform::TheUi().Message(QString::fromStdString(outcome.message), platform::OkOnly,
+                            platform::Exclamation,
+                            QString::fromStdString(outcome.title.empty() ? kErrorTitle
+                                                                         : outcome.title));
+}
+
+bool WriteProject(WallProgram program, const std::string& path, const WallData& data) {
+  const WallOutcome out = WriteWallProject(program, std::filesystem::path(path), data);
+  SayOutcome(out);
+  return out.ok;
+}
+
+bool ReadProject(WallProgram program, const std::string& path, WallData& data) {
+  const WallOutcome out = ReadWallProject(program, std::filesystem::path(path), data);
+  SayOutcome(out);
+  return out.ok;
+}
+
+}  // namespace wall

@@ -1,0 +1,59 @@
+// What the main windows of the two wall programs share: the text box under the toolbar, the
+// toolbar pictures, the help window's values, the results-menu switch and the file steps with
+// their messages.
+#pragma once
+#include <QObject>
+#include <QString>
+
+#include "shell/mainwindow.h"
+#include "shell/profile.h"
+#include "wall_data.h"
+#include "wall_file.h"
+
+class QMenu;
+class QPlainTextEdit;
+
+namespace wall {
+
+// The toolbar picture of a key (New, Open, Save, Quit, Pict, Data, Data2, Out, Link, Print, Pic).
+QImage ToolPicture(const QString& key);
+
+// The help window of a wall program: its own usage text written to "Tt-1.Txt" in the program
+// folder each time it opens, shown editable at the whole screen, printed in "宋体" 12 pt.
+shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectName);
+
+// The main window's Text1: a white box with both scroll bars under the toolbar, filling the
+// window (its height kept when the window is lower than the toolbar). Typing sets `changed`.
+class MainTextBox : public QObject {
+  Q_OBJECT
+ public:
+  explicit MainTextBox(shell::MainWindow* main);
+  QPlainTextEdit* Box() const { return box_; }
+  bool Changed() const { return changed_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Place();
+  shell::MainWindow* main_;
+  QPlainTextEdit* box_ = nullptr;
+  bool changed_ = false;
+};
+
+// A top menu of the main window by its name ("Text"), nullptr when none.
+QMenu* TopMenu(shell::MainWindow* main, const QString& name);
+
+// Message helpers: an error under "出错窗口" with the warning icon; a core outcome's message
+// (its own title) when it failed.
+void SayError(const QString& text);
+void SayOutcome(const WallOutcome& outcome);
+
+// Writes the project file of the program to `path`; a failure is said under "出错窗口".
+bool WriteProject(WallProgram program, const std::string& path, const WallData& data);
+
+// Reads a project file into the block only when the whole file read cleanly; a failure is said
+// (naming the line) and the block is left as it was.
+bool ReadProject(WallProgram program, const std::string& path, WallData& data);
+
+}  // namespace wall

@@ -1,0 +1,395 @@
+// Numbers as text: the leading-number rule, 16-bit rounding, the general number form
+// and format masks (see numtext.h).
+//
+// Decisions taken where the specification leaves the choice to us:
+//
+// * Exponent form of the general number form (ShortForm / PrintNum / StrNum / TextNum):
+//   like C's "%G" with 7 (Single) or 15 (Double) significant digits, which is also how
+//   the old runtime behaved: with X the decimal exponent of the value after rounding to
+//   that many digits, the plain form is used for -5 < X < digits, else the exponent
+//   form "mantissa E sign two-or-more-digits" with the mantissa's trailing zeros dropped:
+//   1E+07 (Single 10000000), 1.234568E+08, 1E-05, but 1234567, .0001, .001 plain.
+//
+// * Which decimal value Format rounds (an exact half at the mask's decimals): a value
+//   that is exactly a single (every stored quantity: the callers pass a float widened to
+//   double) is rounded from its shortest round-trip decimal form, i.e. the digits the
+//   engineer sees (2.675f by "0.00" gives 2.68, 0.125f by "0.00" gives 0.13); any other
+//   double is rounded from its 15-significant-digit form (2.675 by "0.00" gives 2.68,
+//   Int(x*1000+0.5)/1000 values format as their decimal). Rounding the single's exact
+//   binary value instead would make 2.675f print 2.67 although PrintNum shows 2.675.
+//
+// * Masks ending in optional decimals ("0.##", "##0.##", "###0.#"): the decimal point is
+//   always written when the mask holds one, so 12 by "###0.#" gives "12." (the spec's
+//   example for "###0.#"; for "0.##" and "##0.##" the spec accepts either form) and
+//   0 by "##.###" gives ".".
+#include "common/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace common {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Scans a number (sign, digits, one point, exponent E/D with optional sign) from `s`
+// starting at `i`. With skipBlanks, blanks/tabs/line breaks are ignored everywhere
+// (the leading-number rule). Writes the number in C form ("-12.5e3") into *out and
+// returns the index after the last character used; *digits tells whether a mantissa
+// digit was seen.
+size_t ScanNumber(std::string_view s, size_t i, bool skipBlanks, std::string* out,
+                  bool* digits) {
+  auto skip = [&](size_t k) {
+    if (skipBlanks)
+      while (k < s.size() && IsBlank(s[k])) ++k;
+    return k;
+  };
+  out->clear();
+  *digits = false;
+  i = skip(i);
+  size_t end = i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') out->push_back('-');
+    i = skip(i + 1);
+  }
+  bool point = false;
+  while (i < s.size()) {
+    char c = s[i];
+    if (IsDigit(c)) {
+      out->push_back(c);
+      *digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+      out->push_back('.');
+    } else {
+      break;
+    }
+    i = skip(i + 1);
+    end = i;
+  }
+  if (!*digits) return end;
+  end = i;
+  // Exponent: only when at least one exponent digit follows.
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t k = skip(i + 1);
+    std::string ex = "e";
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) {
+      if (s[k] == '-') ex.push_back('-');
+      k = skip(k + 1);
+    }
+    bool expDigits = false;
+    size_t kEnd = k;
+    while (k < s.size() && IsDigit(s[k])) {
+      ex.push_back(s[k]);
+      expDigits = true;
+      k = skip(k + 1);
+      kEnd = k;
+    }
+    if (expDigits) {
+      out->append(ex);
+      end = kEnd;
+    }
+  }
+  return end;
+}
+
+double ToDouble(const std::string& cform) {
+  // from_chars is locale-independent; it rejects a leading '+' (never produced here).
+  std::string t = cform;
+  bool neg = false;
+  if (!t.empty() && t[0] == '-') {
+    neg = true;
+    t.erase(0, 1);
+  }
+  // A lone point with digits after it (".5") or before it ("5.") is fine for from_chars.
+  double v = 0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Overflow gives an infinite value; underflow gives zero.
+    size_t e = t.find('e');
+    bool bigExp = e != std::string::npos && t.find('-', e) == std::string::npos;
+    v = bigExp ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (r.ec != std::errc()) {
+    v = 0;
+  }
+  return neg ? -v : v;
+}
+
+// A finite non-zero magnitude as decimal digits: value = d[0].d[1]d[2]... × 10^e,
+// no leading or trailing zeros in d.
+struct Decimal {
+  std::string d;
+  int e = 0;
+};
+
+Decimal FromSci(const char* b, const char* end) {
+  Decimal x;
+  const char* p = b;
+  for (; p < end && *p != 'e'; ++p)
+    if (IsDigit(*p)) x.d.push_back(*p);
+  if (p < end) x.e = std::atoi(p + 1);
+  while (x.d.size() > 1 && x.d.back() == '0') x.d.pop_back();
+  return x;
+}
+
+// |v| with `sig` significant digits (sig = 0: the shortest form that reads back to the
+// same float, v being exactly a float).
+Decimal DigitsOf(double v, int sig, bool asFloat) {
+  char buf[64];
+  std::to_chars_result r;
+  if (asFloat) {
+    float f = std::fabs(static_cast<float>(v));
+    r = sig > 0 ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific, sig - 1)
+                : std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+  } else {
+    double a = std::fabs(v);
+    r = sig > 0 ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, sig - 1)
+                : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+  }
+  *r.ptr = '\0';  // the exponent is read up to the end of the text
+  return FromSci(buf, r.ptr);
+}
+
+bool IsExactFloat(double v) {
+  if (!std::isfinite(v)) return false;
+  if (std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  return static_cast<double>(static_cast<float>(v)) == v;
+}
+
+// round(|x| × 10^dec) half up on the decimal digits, as a digit string without leading
+// zeros ("0" for zero).
+std::string ScaledRounded(const Decimal& x, int dec) {
+  long k = static_cast<long>(x.e) + 1 + dec;  // integer digits of |x| × 10^dec
+  if (k < 0) return "0";
+  if (k == 0) return x.d[0] >= '5' ? "1" : "0";
+  std::string s = x.d.substr(0, std::min<size_t>(static_cast<size_t>(k), x.d.size()));
+  if (static_cast<size_t>(k) > s.size()) s.append(static_cast<size_t>(k) - s.size(), '0');
+  if (static_cast<size_t>(k) < x.d.size() && x.d[static_cast<size_t>(k)] >= '5') {
+    size_t i = s.size();
+    while (i > 0) {
+      --i;
+      if (s[i] == '9') {
+        s[i] = '0';
+      } else {
+        ++s[i];
+        break;
+      }
+      if (i == 0) s.insert(s.begin(), '1');
+    }
+  }
+  size_t nz = s.find_first_not_of('0');
+  return nz == std::string::npos ? "0" : s.substr(nz);
+}
+
+std::string NonFinite(double v) {
+  if (std::isnan(v)) return "NaN";
+  return v < 0 ? "-Inf" : "Inf";
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  std::string c;
+  bool digits = false;
+  ScanNumber(text, 0, true, &c, &digits);
+  if (!digits) return 0.0;
+  return ToDouble(c);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  if (b == e) return std::nullopt;
+  std::string_view t = text.substr(b, e - b);
+  std::string c;
+  bool digits = false;
+  size_t used = ScanNumber(t, 0, false, &c, &digits);
+  if (!digits || used != t.size()) return std::nullopt;
+  double v = ToDouble(c);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<Int> RoundHalfEven16(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  if (v <= -32769.0 || v >= 32768.0) return std::nullopt;
+  // Nearest, ties to even, independent of the current rounding mode.
+  double f = std::floor(v);
+  double diff = v - f;
+  double r;
+  if (diff > 0.5)
+    r = f + 1;
+  else if (diff < 0.5)
+    r = f;
+  else
+    r = (std::fmod(f, 2.0) == 0.0) ? f : f + 1;
+  if (r < -32768.0 || r > 32767.0) return std::nullopt;
+  return static_cast<Int>(r);
+}
+
+double IntFloor(double x) { return std::floor(x); }
+
+std::string ShortForm(double v, Prec p, bool leadingZero) {
+  if (!std::isfinite(v)) return NonFinite(v);
+  const bool single = p == Prec::Single;
+  if (single) {
+    float f = static_cast<float>(v);
+    if (!std::isfinite(f)) return NonFinite(f);
+    v = f;
+  }
+  if (v == 0) return "0";
+  const int sig = single ? 7 : 15;
+  Decimal x = DigitsOf(v, sig, single);
+  std::string out;
+  if (v < 0) out.push_back('-');
+  const int n = static_cast<int>(x.d.size());
+  if (x.e < -5 + 1 || x.e >= sig) {
+    // Exponent form: d.ddddE+XX
+    out.push_back(x.d[0]);
+    if (n > 1) {
+      out.push_back('.');
+      out.append(x.d, 1, std::string::npos);
+    }
+    out.push_back('E');
+    out.push_back(x.e < 0 ? '-' : '+');
+    int ae = x.e < 0 ? -x.e : x.e;
+    if (ae < 10) out.push_back('0');
+    out.append(std::to_string(ae));
+    return out;
+  }
+  if (x.e < 0) {
+    if (leadingZero) out.push_back('0');
+    out.push_back('.');
+    out.append(static_cast<size_t>(-x.e - 1), '0');
+    out.append(x.d);
+  } else if (n <= x.e + 1) {
+    out.append(x.d);
+    out.append(static_cast<size_t>(x.e + 1 - n), '0');
+  } else {
+    out.append(x.d, 0, static_cast<size_t>(x.e + 1));
+    out.push_back('.');
+    out.append(x.d, static_cast<size_t>(x.e + 1), std::string::npos);
+  }
+  return out;
+}
+
+std::string StrNum(double v, Prec p) {
+  std::string s = ShortForm(v, p, false);
+  if (!s.empty() && s[0] == '-') return s;
+  return " " + s;
+}
+
+std::string PrintNum(double v, Prec p) { return StrNum(v, p) + " "; }
+
+std::string TextNum(double v, Prec p) { return ShortForm(v, p, true); }
+
+std::string Format(double v, std::string_view mask) {
+  if (!std::isfinite(v)) return NonFinite(v);
+  // The mask: integer part before the first point, fraction part after it.
+  const size_t point = mask.find('.');
+  const std::string_view intMask = mask.substr(0, point);
+  const std::string_view fracMask =
+      point == std::string_view::npos ? std::string_view() : mask.substr(point + 1);
+  auto isPh = [](char c) { return c == '0' || c == '#'; };
+  int intPh = 0, minInt = 0;
+  bool seenZero = false;
+  for (char c : intMask) {
+    if (!isPh(c)) continue;
+    ++intPh;
+    if (c == '0') seenZero = true;
+    if (seenZero) ++minInt;
+  }
+  int dec = 0, minDec = 0;
+  for (char c : fracMask) {
+    if (!isPh(c)) continue;
+    ++dec;
+    if (c == '0') minDec = dec;
+  }
+
+  // The digits of |v| rounded half away from zero at `dec` decimals.
+  std::string scaled = "0";
+  if (v != 0) {
+    const bool f = IsExactFloat(v);
+    Decimal x = DigitsOf(v, f ? 0 : 15, f);
+    scaled = ScaledRounded(x, dec);
+  }
+  const bool zero = scaled == "0";
+  if (static_cast<int>(scaled.size()) < dec + 1)
+    scaled.insert(0, static_cast<size_t>(dec + 1) - scaled.size(), '0');
+  std::string intDigits = scaled.substr(0, scaled.size() - static_cast<size_t>(dec));
+  std::string fracDigits = scaled.substr(scaled.size() - static_cast<size_t>(dec));
+  intDigits.erase(0, std::min(intDigits.find_first_not_of('0'), intDigits.size()));
+  if (static_cast<int>(intDigits.size()) < minInt)
+    intDigits.insert(0, static_cast<size_t>(minInt) - intDigits.size(), '0');
+  while (static_cast<int>(fracDigits.size()) > minDec && fracDigits.back() == '0')
+    fracDigits.pop_back();
+
+  // Integer part, filled from the right; digits beyond the mask go in front of the
+  // first placeholder.
+  std::string intOut;
+  {
+    std::string rev;
+    int di = static_cast<int>(intDigits.size()) - 1;
+    int phLeft = intPh;
+    for (size_t i = intMask.size(); i-- > 0;) {
+      char c = intMask[i];
+      if (isPh(c)) {
+        --phLeft;
+        if (phLeft == 0) {
+          while (di >= 0) rev.push_back(intDigits[static_cast<size_t>(di--)]);
+        } else if (di >= 0) {
+          rev.push_back(intDigits[static_cast<size_t>(di--)]);
+        }
+      } else {
+        rev.push_back(c);
+      }
+    }
+    if (intPh == 0) {
+      // No integer placeholder: the digits stand before the point.
+      std::string lead;
+      while (di >= 0) lead.push_back(intDigits[static_cast<size_t>(di--)]);
+      intOut.assign(rev.rbegin(), rev.rend());
+      intOut.append(lead.rbegin(), lead.rend());
+    } else {
+      intOut.assign(rev.rbegin(), rev.rend());
+    }
+  }
+  std::string out = intOut;
+  if (point != std::string_view::npos) {
+    out.push_back('.');
+    size_t fi = 0;
+    for (char c : fracMask) {
+      if (isPh(c)) {
+        if (fi < fracDigits.size()) out.push_back(fracDigits[fi++]);
+      } else {
+        out.push_back(c);
+      }
+    }
+  }
+  if (v < 0 && !zero) out.insert(out.begin(), '-');
+  return out;
+}
+
+std::string RoundTripReal(float v) {
+  if (std::isnan(v)) return "0";
+  if (std::isinf(v)) return v < 0 ? "-3.4028235E+38" : "3.4028235E+38";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, r.ptr);
+  if (static_cast<float>(Val(s)) == v && std::signbit(static_cast<float>(Val(s))) == std::signbit(v))
+    return s;
+  // Decimal → double → float may round twice; take more digits until it reads back.
+  for (int prec = 9; prec <= 17; ++prec) {
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, prec);
+    s.assign(buf, r.ptr);
+    if (static_cast<float>(Val(s)) == v) return s;
+  }
+  r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v));
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace common

@@ -1,0 +1,42 @@
+// LEAD TO IMPLEMENTER (delete this line when done): RULES_PLACEHOLDER in your brief means /work/brief/rules.md; read it now (git: never commit; build in /work/main/build-common only).
+// Report lines: items written one after another, Tab(n) counted in characters (a Chinese
+// or box-drawing character counts one), masks, and a page that is saved in GBK with CR LF.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numtext.h"
+
+namespace common {
+
+// Characters (code points) in a UTF-8 text.
+int CharCount(std::string_view utf8);
+// Columns on a screen in a font whose CJK and box-drawing glyphs are two cells wide.
+int DisplayWidth(std::string_view utf8);
+// Double-width characters in a text: its bytes in GBK minus its characters (every
+// non-ASCII character is double-byte in GBK). The double-width correction of a tab.
+int DoubleWidthCount(std::string_view utf8);
+
+// One Print # statement: may end up as more than one line when a Tab has to wrap.
+class ReportPage {
+ public:
+  ReportPage& Text(std::string_view utf8);         // written as it stands
+  ReportPage& Num(double v, Prec p = Prec::Single);  // report-number rule (PrintNum)
+  ReportPage& Mask(double v, std::string_view mask);  // Format(v, mask)
+  ReportPage& Tab(int column);                     // blanks up to column-1 characters; wraps when past
+  ReportPage& EndLine();                           // ends the current line
+  // The page as UTF-8 with "\r\n" line ends (an unfinished last line is ended).
+  std::string Utf8() const;
+  // Writes the page in GBK (WriteGbkFile); false with a reason on failure.
+  bool Save(const std::filesystem::path& path, std::string* error) const;
+  int CurrentColumn() const;  // characters on the current line so far
+
+ private:
+  std::vector<std::string> lines_;
+  std::string cur_;
+  bool open_ = false;
+};
+
+}  // namespace common

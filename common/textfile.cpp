@@ -1,0 +1,218 @@
+// GBK text files, case-insensitive names and safe replacement (see textfile.h).
+#include "common/textfile.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace common {
+
+namespace {
+
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  out.resize(in.size() * 2 + 16);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  size_t used = 0;
+  bool ok = true;
+  while (srcLeft > 0) {
+    char* dst = out.data() + used;
+    size_t dstLeft = out.size() - used;
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    used = out.size() - dstLeft;
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) {
+        out.resize(out.size() * 2);
+        continue;
+      }
+      ok = false;  // EILSEQ or EINVAL (truncated sequence)
+      break;
+    }
+    if (r != 0 && r != static_cast<size_t>(-1)) {
+      // Irreversible conversions (substitutions) are not acceptable.
+      ok = false;
+      break;
+    }
+  }
+  if (ok) {
+    // Flush any shift state (none for GBK/UTF-8, but harmless).
+    char* dst = out.data() + used;
+    size_t dstLeft = out.size() - used;
+    if (iconv(cd, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) ok = false;
+    used = out.size() - dstLeft;
+  }
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(used);
+  return out;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string PathText(const fs::path& p) { return p.string(); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::atomic<unsigned> g_tempCounter{0};
+
+// Creates a new file beside `path` (O_EXCL); returns its descriptor and name.
+int CreateTemp(const fs::path& dir, const std::string& base, fs::path* tmp) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = "." + base + ".tmp" + std::to_string(::getpid()) + "_" +
+                       std::to_string(g_tempCounter.fetch_add(1));
+    fs::path candidate = dir / name;
+    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      *tmp = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return Convert("GBK", "UTF-8", utf8); }
+
+std::optional<std::string> GbkToUtf8(std::string_view gbk) { return Convert("UTF-8", "GBK", gbk); }
+
+fs::path FindNoCase(const fs::path& folder, std::string_view name) {
+  const fs::path exact = folder / fs::path(std::string(name));
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  // The first matching entry in name order (deterministic whatever the directory order).
+  std::optional<std::string> best;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (EqualNoCase(entry, name) && (!best || entry < *best)) best = entry;
+  }
+  if (best) return folder / fs::path(*best);
+  return exact;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  const std::string shown = PathText(path);
+  if (path.filename().empty()) return fail("无法写入文件：" + shown + "（不是文件名）");
+  fs::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return fail("无法写入文件：" + shown + "（文件夹不存在）");
+  if (fs::is_directory(path, ec)) return fail("无法写入文件：" + shown + "（同名文件夹已存在）");
+
+  fs::path tmp;
+  int fd = CreateTemp(dir, path.filename().string(), &tmp);
+  if (fd < 0) return fail("无法写入文件：" + shown + "（无法在该文件夹中建立文件）");
+  bool ok = WriteAll(fd, bytes);
+  // Keep the permissions of the file being replaced.
+  struct stat st {};
+  if (ok && ::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return fail("无法写入文件：" + shown + "（写入失败，磁盘可能已满）");
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return fail("无法写入文件：" + shown + "（无法替换原文件）");
+  }
+  // Make the rename itself durable (best effort).
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool WriteGbkFile(const fs::path& path, std::string_view utf8Text, std::string* error) {
+  std::string text;
+  text.reserve(utf8Text.size() + utf8Text.size() / 16);
+  for (size_t i = 0; i < utf8Text.size(); ++i) {
+    char c = utf8Text[i];
+    if (c == '\n' && (i == 0 || utf8Text[i - 1] != '\r')) text.push_back('\r');
+    text.push_back(c);
+  }
+  auto gbk = Utf8ToGbk(text);
+  if (!gbk) {
+    if (error) *error = "无法写入文件：" + PathText(path) + "（含有无法以 GBK 编码保存的字符）";
+    return false;
+  }
+  fs::path dir = path.parent_path();
+  fs::path target = FindNoCase(dir, path.filename().string());
+  if (dir.empty()) target = target.filename();  // keep a relative name relative
+  return ReplaceFile(target, *gbk, error);
+}
+
+std::optional<std::string> ReadBytes(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return std::nullopt;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string out;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool bad = std::ferror(f) != 0;
+  std::fclose(f);
+  if (bad) return std::nullopt;
+  return out;
+}
+
+std::optional<std::string> ReadGbkFile(const fs::path& path) {
+  fs::path dir = path.parent_path();
+  fs::path found = FindNoCase(dir, path.filename().string());
+  if (dir.empty()) found = found.filename();
+  auto bytes = ReadBytes(found);
+  if (!bytes) return std::nullopt;
+  return GbkToUtf8(*bytes);
+}
+
+bool FolderWritable(const fs::path& folder) {
+  std::error_code ec;
+  fs::path dir = folder.empty() ? fs::path(".") : folder;
+  if (!fs::is_directory(dir, ec)) return false;
+  fs::path tmp;
+  int fd = CreateTemp(dir, "probe", &tmp);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(tmp.c_str());
+  return true;
+}
+
+}  // namespace common

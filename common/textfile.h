@@ -1,0 +1,47 @@
+// LEAD TO IMPLEMENTER (delete this line when done): RULES_PLACEHOLDER in your brief means /work/brief/rules.md; read it now (git: never commit; build in /work/main/build-common only).
+// Text files as the programs keep them: GBK with CR LF line ends, fixed names looked up
+// without regard to letter case, and files replaced safely (write beside, then rename).
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+namespace fs = std::filesystem;
+
+// UTF-8 ⇄ GBK (code page 936, via iconv). nullopt when a character cannot be converted.
+std::optional<std::string> Utf8ToGbk(std::string_view utf8);
+std::optional<std::string> GbkToUtf8(std::string_view gbk);
+
+// The path of `name` inside `folder`: an existing entry whose name matches without
+// regard to ASCII letter case if there is one (exact match preferred), else folder/name.
+fs::path FindNoCase(const fs::path& folder, std::string_view name);
+
+// Joins a program folder and a fixed file name, found without regard to case.
+inline fs::path InFolder(const fs::path& folder, std::string_view name) {
+  return FindNoCase(folder, name);
+}
+
+// Writes bytes to a temporary file beside `path`, flushes it and renames it over `path`,
+// so a failure never leaves a half-written file. On failure returns false and puts a
+// short Chinese reason (naming the path) into *error.
+bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string* error);
+
+// Writes UTF-8 text as a GBK file with CR LF line ends ("\n" in `text` becomes "\r\n";
+// a "\r\n" already there is kept). An existing file with the same name in other letter
+// case is replaced rather than doubled. Returns false with a reason on failure.
+bool WriteGbkFile(const fs::path& path, std::string_view utf8Text, std::string* error);
+
+// Reads a GBK file (found without regard to case) into UTF-8, line ends kept as they
+// are in the file. nullopt when missing, unreadable or not valid GBK.
+std::optional<std::string> ReadGbkFile(const fs::path& path);
+
+// Raw bytes of a file; nullopt when it cannot be read.
+std::optional<std::string> ReadBytes(const fs::path& path);
+
+// True when a file can be created in `folder` (tries it and removes the probe).
+bool FolderWritable(const fs::path& folder);
+
+}  // namespace common

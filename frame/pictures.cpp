@@ -1,0 +1,362 @@
+// The frame program's pictures drawn with QPainter: the worked-example sketch, the toolbar
+// icons and the main window's background picture.
+#include "frame/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+namespace frame {
+
+namespace {
+
+const QColor kInk(0, 0, 0);
+const QColor kMember(0, 0, 160);
+const QColor kLoad(200, 0, 0);
+const QColor kDimension(0, 110, 0);
+
+QFont PixelFont(const QString& name, int px, bool bold = false) {
+  QFont f = platform::MakeFont(name, 9, bold);
+  f.setPixelSize(px);
+  return f;
+}
+
+QImage Blank(int w, int h, const QColor& back = Qt::white) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(back);
+  image.setDotsPerMeterX(3780);  // 96 pixels to the inch: shown and printed at screen size
+  image.setDotsPerMeterY(3780);
+  return image;
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to, double head = 4) {
+  p.drawLine(from, to);
+  const QPointF d = to - from;
+  const double len = std::hypot(d.x(), d.y());
+  if (len <= 0) return;
+  const QPointF u = d / len, n(-u.y(), u.x());
+  QPolygonF tip{to, to - u * head + n * head * 0.5, to - u * head - n * head * 0.5};
+  p.save();
+  p.setBrush(p.pen().color());
+  p.drawPolygon(tip);
+  p.restore();
+}
+
+// A node number in a small box centred on the point.
+void NodeBox(QPainter& p, QPointF at, const QString& number, int px) {
+  p.save();
+  p.setFont(PixelFont("宋体", px));
+  const QRectF r(at.x() - px * 0.55, at.y() - px * 0.6, px * 1.1, px * 1.2);
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(r);
+  p.drawText(r, Qt::AlignCenter, number);
+  p.restore();
+}
+
+// A fixed support under a column foot: a ground line with hatching.
+void Fixed(QPainter& p, QPointF foot, double half) {
+  p.save();
+  p.setPen(QPen(kInk, 1));
+  p.drawLine(QPointF(foot.x() - half, foot.y()), QPointF(foot.x() + half, foot.y()));
+  for (double x = foot.x() - half; x < foot.x() + half; x += 3)
+    p.drawLine(QPointF(x + 3, foot.y()), QPointF(x, foot.y() + 3));
+  p.restore();
+}
+
+// A dimension between two points along x (horizontal) or y (vertical), text in the middle.
+void DimensionH(QPainter& p, double x1, double x2, double y, const QString& text, int px) {
+  p.save();
+  p.setPen(QPen(kDimension, 1));
+  p.drawLine(QPointF(x1, y), QPointF(x2, y));
+  p.drawLine(QPointF(x1, y - 3), QPointF(x1, y + 3));
+  p.drawLine(QPointF(x2, y - 3), QPointF(x2, y + 3));
+  p.drawLine(QPointF(x1 - 2, y + 2), QPointF(x1 + 2, y - 2));
+  p.drawLine(QPointF(x2 - 2, y + 2), QPointF(x2 + 2, y - 2));
+  p.setFont(PixelFont("宋体", px));
+  p.drawText(QRectF(x1, y - px - 1, x2 - x1, px), Qt::AlignCenter, text);
+  p.restore();
+}
+
+void DimensionV(QPainter& p, double y1, double y2, double x, const QString& text, int px) {
+  p.save();
+  p.setPen(QPen(kDimension, 1));
+  p.drawLine(QPointF(x, y1), QPointF(x, y2));
+  p.drawLine(QPointF(x - 3, y1), QPointF(x + 3, y1));
+  p.drawLine(QPointF(x - 3, y2), QPointF(x + 3, y2));
+  p.drawLine(QPointF(x - 2, y1 + 2), QPointF(x + 2, y1 - 2));
+  p.drawLine(QPointF(x - 2, y2 + 2), QPointF(x + 2, y2 - 2));
+  p.setFont(PixelFont("宋体", px));
+  // Text turned to read along the line, just left of it.
+  p.translate(x - 2, (y1 + y2) / 2);
+  p.rotate(-90);
+  p.drawText(QRectF(-(y2 - y1) / 2, -px, y2 - y1, px), Qt::AlignCenter, text);
+  p.restore();
+}
+
+// The frame of the worked example inside `area`: columns at 0, 4500, 9000 mm, floors at
+// 3600 and 6900 mm; no beam to the right of node 2, so the right column is one member
+// over both storeys (the compound column).
+void FrameSketch(QPainter& p, const QRectF& area, int px) {
+  const double left = area.left() + px * 3.4, right = area.right() - px * 2.6;
+  const double bottom = area.bottom() - px * 2.4, top = area.top() + px * 0.8;
+  const double sx = (right - left) / 9000.0, sy = (bottom - top) / 6900.0;
+  auto X = [&](double mm) { return left + mm * sx; };
+  auto Y = [&](double mm) { return bottom - mm * sy; };
+  const double x0 = X(0), x1 = X(4500), x2 = X(9000);
+  const double g = Y(0), f1 = Y(3600), f2 = Y(6900);
+
+  // Members.
+  p.save();
+  p.setPen(QPen(kMember, 2, Qt::SolidLine, Qt::SquareCap));
+  for (double x : {x0, x1, x2}) p.drawLine(QPointF(x, g), QPointF(x, f2));
+  p.drawLine(QPointF(x0, f1), QPointF(x1, f1));
+  p.drawLine(QPointF(x0, f2), QPointF(x2, f2));
+  p.restore();
+  for (double x : {x0, x1, x2}) Fixed(p, QPointF(x, g), px * 0.7);
+
+  // Lateral load of 0.3 t/m on the left column of the ground storey.
+  p.save();
+  p.setPen(QPen(kLoad, 1));
+  const double reach = px * 1.3;
+  p.drawLine(QPointF(x0 - reach, g - 2), QPointF(x0 - reach, f1 + 2));
+  for (int i = 0; i <= 4; ++i) {
+    const double y = f1 + 2 + (g - f1 - 4) * i / 4.0;
+    Arrow(p, QPointF(x0 - reach, y), QPointF(x0 - 2, y), 3.5);
+  }
+  p.setFont(PixelFont("宋体", px - 1));
+  p.drawText(QRectF(x0 + 4, (f1 + g) / 2 - px / 2.0, px * 5, px), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("q=0.3t/m"));
+  p.restore();
+
+  // Node numbers, from the bottom up and from left to right.
+  NodeBox(p, QPointF(x0 + px * 0.75, f1 - px * 0.75), "1", px);
+  NodeBox(p, QPointF(x1 + px * 0.75, f1 - px * 0.75), "2", px);
+  NodeBox(p, QPointF(x0 + px * 0.75, f2 + px * 0.75), "4", px);
+  NodeBox(p, QPointF(x1 + px * 0.75, f2 + px * 0.75), "5", px);
+  NodeBox(p, QPointF(x2 - px * 0.75, f2 + px * 0.75), "6", px);
+
+  // The compound column, named beside it.
+  p.save();
+  p.setPen(QPen(kLoad, 1));
+  p.setFont(PixelFont("宋体", px - 1));
+  const QRectF label(x2 + 3, (f1 + f2) / 2 - px * 1.6, px * 1.2, px * 3.4);
+  p.drawText(label, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("复合柱"));
+  p.restore();
+
+  // Spans and storey heights in millimetres.
+  const int dpx = px - 1;
+  DimensionH(p, x0, x1, g + px * 1.9, QStringLiteral("L(1)=4500"), dpx);
+  DimensionH(p, x1, x2, g + px * 1.9, QStringLiteral("L(2)=4500"), dpx);
+  DimensionV(p, f1, g, area.left() + px * 1.3, QStringLiteral("H(1)=3600"), dpx);
+  DimensionV(p, f2, f1, area.left() + px * 1.3, QStringLiteral("H(2)=3300"), dpx);
+}
+
+// A member section: a rectangle with its width b and height h.
+void SectionDetail(QPainter& p, const QRectF& area, int px) {
+  p.save();
+  p.setFont(PixelFont("宋体", px));
+  p.setPen(kInk);
+  p.drawText(QRectF(area.left(), area.top(), area.width(), px + 2), Qt::AlignCenter,
+             QStringLiteral("杆件断面"));
+  const double w = std::min(area.width() * 0.35, area.height() * 0.3);
+  const double h = w * 1.6;
+  const QPointF c(area.center().x(), area.top() + px * 1.8 + h / 2);
+  const QRectF r(c.x() - w / 2, c.y() - h / 2, w, h);
+  p.setPen(QPen(kMember, 1.5));
+  p.setBrush(QColor(220, 228, 255));
+  p.drawRect(r);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kDimension, 1));
+  p.setFont(PixelFont("宋体", px - 1));
+  const double below = r.bottom() + 5;
+  Arrow(p, QPointF(c.x(), below), QPointF(r.left(), below), 3);
+  Arrow(p, QPointF(c.x(), below), QPointF(r.right(), below), 3);
+  p.drawText(QRectF(r.left() - px, below + 1, w + 2 * px, px + 1), Qt::AlignCenter,
+             QStringLiteral("宽b"));
+  const double side = r.right() + 5;
+  Arrow(p, QPointF(side, c.y()), QPointF(side, r.top()), 3);
+  Arrow(p, QPointF(side, c.y()), QPointF(side, r.bottom()), 3);
+  p.drawText(QRectF(side + 2, c.y() - px / 2.0, px * 2.2, px), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("高h"));
+  p.restore();
+}
+
+// A node with its four member ends: 0 upper column, 1 right beam, 2 lower column, 3 left beam.
+void NodeDetail(QPainter& p, const QRectF& area, int px) {
+  p.save();
+  p.setFont(PixelFont("宋体", px));
+  p.setPen(kInk);
+  p.drawText(QRectF(area.left(), area.top(), area.width(), px + 2), Qt::AlignCenter,
+             QStringLiteral("节点杆端号"));
+  const double arm = std::min(area.width(), area.height() - px * 2) * 0.36;
+  const QPointF c(area.center().x(), area.top() + px * 1.6 + arm + 2);
+  p.setPen(QPen(kMember, 2));
+  p.drawLine(c + QPointF(0, -arm), c + QPointF(0, arm));
+  p.drawLine(c + QPointF(-arm, 0), c + QPointF(arm, 0));
+  p.setPen(kLoad);
+  p.setFont(PixelFont("宋体", px - 1));
+  const double d = arm * 0.55, off = px * 0.75;
+  p.drawText(QRectF(c.x() + 2, c.y() - d - px / 2.0, px, px), Qt::AlignLeft | Qt::AlignVCenter, "0");
+  p.drawText(QRectF(c.x() + d - px / 2.0, c.y() - off - px * 0.45, px, px), Qt::AlignCenter, "1");
+  p.drawText(QRectF(c.x() + 2, c.y() + d - px / 2.0, px, px), Qt::AlignLeft | Qt::AlignVCenter, "2");
+  p.drawText(QRectF(c.x() - d - px / 2.0, c.y() - off - px * 0.45, px, px), Qt::AlignCenter, "3");
+  NodeBox(p, c, "K", px);
+  p.restore();
+}
+
+void Title(QPainter& p, const QRectF& area, int px) {
+  p.save();
+  p.setPen(kInk);
+  p.setFont(PixelFont("宋体", px, true));
+  p.drawText(area, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("例一草图"));
+  p.setFont(PixelFont("宋体", px - 3));
+  p.setPen(kDimension);
+  p.drawText(area.adjusted(0, 2, -6, 0), Qt::AlignRight | Qt::AlignTop, QStringLiteral("尺寸单位:mm"));
+  p.restore();
+}
+
+}  // namespace
+
+QImage ExampleSketchWide() {
+  QImage image = Blank(407, 226);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(QPen(QColor(120, 120, 120), 1));
+  p.drawRect(QRectF(0.5, 0.5, 406, 225));
+  Title(p, QRectF(0, 3, 260, 16), 13);
+  // The window shows the upper 216 rows only: everything of weight stays above them.
+  FrameSketch(p, QRectF(4, 20, 262, 192), 12);
+  SectionDetail(p, QRectF(282, 8, 120, 100), 12);
+  NodeDetail(p, QRectF(282, 114, 120, 98), 12);
+  p.setPen(QColor(160, 160, 160));
+  p.drawLine(QPointF(276, 8), QPointF(276, 210));
+  p.drawLine(QPointF(286, 112), QPointF(398, 112));
+  return image;
+}
+
+QImage ExampleSketchTall() {
+  QImage image = Blank(264, 356);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(QPen(QColor(120, 120, 120), 1));
+  p.drawRect(QRectF(0.5, 0.5, 263, 355));
+  Title(p, QRectF(0, 4, 264, 16), 13);
+  FrameSketch(p, QRectF(2, 22, 258, 206), 11);
+  p.setPen(QColor(160, 160, 160));
+  p.drawLine(QPointF(8, 236), QPointF(256, 236));
+  p.drawLine(QPointF(132, 242), QPointF(132, 350));
+  SectionDetail(p, QRectF(6, 242, 122, 110), 11);
+  NodeDetail(p, QRectF(136, 242, 122, 110), 11);
+  return image;
+}
+
+QImage ToolIcon(const QString& key) {
+  QImage image(17, 17, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPen ink(QColor(40, 40, 40), 1);
+  p.setPen(ink);
+  if (key == "New" || key == "Open" || key == "Data2") {
+    // A sheet with a folded corner (Open: a folder; Data2: a sheet with a tick).
+    if (key == "Open") {
+      p.setBrush(QColor(240, 200, 80));
+      p.drawPolygon(QPolygonF{{1.5, 4.5}, {6.5, 4.5}, {8, 6}, {15.5, 6}, {15.5, 14.5}, {1.5, 14.5}});
+      p.setBrush(QColor(255, 225, 120));
+      p.drawPolygon(QPolygonF{{1.5, 14.5}, {4, 8.5}, {16.5, 8.5}, {14.5, 14.5}});
+    } else {
+      p.setBrush(Qt::white);
+      p.drawPolygon(QPolygonF{{3.5, 1.5}, {10.5, 1.5}, {14.5, 5.5}, {14.5, 15.5}, {3.5, 15.5}});
+      p.drawPolyline(QPolygonF{{10.5, 1.5}, {10.5, 5.5}, {14.5, 5.5}});
+      if (key == "Data2") {
+        p.setPen(QPen(QColor(0, 140, 0), 2));
+        p.drawPolyline(QPolygonF{{5.5, 9.5}, {8, 12.5}, {12.5, 7}});
+      } else {
+        p.setPen(QPen(QColor(120, 120, 120), 1));
+        for (double y : {7.5, 10.0, 12.5}) p.drawLine(QPointF(5.5, y), QPointF(12.5, y));
+      }
+    }
+  } else if (key == "Save" || key == "SaveAs") {
+    p.setBrush(QColor(60, 90, 170));
+    p.drawRect(QRectF(1.5, 1.5, 14, 14));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 1.5, 8, 5));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(4.5, 9.5, 8, 6));
+    if (key == "SaveAs") {
+      p.setPen(QPen(QColor(200, 0, 0), 2));
+      p.drawLine(QPointF(9, 15), QPointF(16, 8));
+    }
+  } else if (key == "Quit") {
+    // A door with an arrow leaving it.
+    p.setBrush(QColor(160, 110, 60));
+    p.drawRect(QRectF(2.5, 1.5, 8, 14));
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    Arrow(p, QPointF(7, 8.5), QPointF(16, 8.5), 4);
+  } else if (key == "Pict") {
+    // A little two-storey frame.
+    p.setPen(QPen(QColor(0, 0, 160), 1.5));
+    for (double x : {2.5, 8.5, 14.5}) p.drawLine(QPointF(x, 15.5), QPointF(x, 2.5));
+    p.drawLine(QPointF(2.5, 2.5), QPointF(14.5, 2.5));
+    p.drawLine(QPointF(2.5, 9), QPointF(8.5, 9));
+    p.setPen(ink);
+    p.drawLine(QPointF(0.5, 16), QPointF(16.5, 16));
+  } else if (key == "Link") {
+    // The computation: a calculator.
+    p.setBrush(QColor(210, 210, 210));
+    p.drawRoundedRect(QRectF(2.5, 0.5, 12, 16), 1.5, 1.5);
+    p.setBrush(QColor(180, 230, 180));
+    p.drawRect(QRectF(4.5, 2.5, 8, 3.5));
+    p.setBrush(QColor(80, 80, 80));
+    p.setPen(Qt::NoPen);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) p.drawRect(QRectF(4.5 + c * 3, 8 + r * 2.8, 2, 1.8));
+  } else if (key == "Print") {
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 1.5, 8, 5));
+    p.setBrush(QColor(170, 170, 170));
+    p.drawRoundedRect(QRectF(1.5, 6.5, 14, 6), 1, 1);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 10.5, 8, 5));
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.drawLine(QPointF(6, 12.5), QPointF(11, 12.5));
+  } else if (key == "mnuHelp") {
+    p.setBrush(QColor(255, 240, 130));
+    p.drawEllipse(QRectF(1.5, 1.5, 14, 14));
+    p.setPen(QColor(0, 0, 160));
+    QFont f = PixelFont("宋体", 12, true);
+    p.setFont(f);
+    p.drawText(QRectF(1, 1, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
+  } else if (key == "lt") {
+    // A list of lines.
+    p.setPen(QPen(QColor(0, 0, 160), 1.5));
+    for (double y : {3.5, 7.5, 11.5, 15.0}) {
+      p.drawPoint(QPointF(2.5, y));
+      p.drawLine(QPointF(5.5, y), QPointF(15.5, y));
+    }
+  }
+  return image;
+}
+
+QImage Background() {
+  // A faint frame and the program's name, in the corner of the main window.
+  QImage image = Blank(180, 120);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(205, 215, 240), 3));
+  for (double x : {20.0, 80.0, 140.0}) p.drawLine(QPointF(x, 108), QPointF(x, 22));
+  p.drawLine(QPointF(20, 65), QPointF(140, 65));
+  p.drawLine(QPointF(20, 22), QPointF(140, 22));
+  p.setPen(QPen(QColor(215, 215, 215), 1));
+  p.drawLine(QPointF(8, 108.5), QPointF(152, 108.5));
+  return image;
+}
+
+}  // namespace frame

@@ -1,0 +1,442 @@
+// The input and check walks of the frame program: every step asked through the modal
+// services, with a short page of explanation painted on the main window behind the boxes.
+#include "frame/walks.h"
+
+#include <QAction>
+#include <algorithm>
+
+#include "common/numtext.h"
+#include "frame/forms.h"
+#include "frame/loadtables.h"
+#include "frame/project_file.h"
+#include "platform/canvas.h"
+#include "platform/twips.h"
+#include "platform/ui.h"
+#include "shell/mainwindow.h"
+
+namespace frame {
+namespace {
+
+const QColor kDarkBlue(0, 0, 128);
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QString kInputTitle = QStringLiteral("输入框");
+const QString kCheckTitle = QStringLiteral("校对框");
+const QString kWrong = QStringLiteral("出错窗口");
+const QString kSignNote = QStringLiteral("注意1,荷载方向与图相反时,把q或P为负值");
+const QString kBadNode = QStringLiteral("输入建悬臂梁所在节点,不能建悬臂梁，有错！.");
+
+// Where the pages are printed on the main window, in twips.
+constexpr double kPageLeft = 300;
+constexpr double kGeometryTop = 600;
+constexpr double kLoadTop = 2400;
+constexpr double kPromptAt = 4200;  // the input boxes' left and top
+
+// A number joined into a prompt: its plain decimal text.
+QString Plain(double v) { return QString::fromStdString(common::TextNum(v)); }
+// The default of an input box: the current value, in a text that reads back to it exactly.
+QString Default(Real v) { return v == 0 ? QStringLiteral("0") : QString::fromStdString(BoxText(v)); }
+// A number printed in a page line: a blank (its sign place) before it and a blank after it.
+QString Printed(double v) { return QString::fromStdString(common::PrintNum(v)); }
+
+// The walk stops when the engineer cancels a prompt or a cantilever is put on a wrong node.
+struct Stop {};
+
+class Walk {
+ public:
+  Walk(shell::MainWindow& main, Project& project, bool check)
+      : main_(main), project_(project), p_(project), page_(main.Page()), check_(check) {}
+
+  void Run();
+
+ private:
+  // --- the page on the main window ---
+  void Cls() { page_.Cls(); }
+  void Top(double y) {
+    page_.CurrentX = kPageLeft;
+    page_.CurrentY = y;
+  }
+  void Print(const QString& s) {
+    page_.CurrentX = kPageLeft;
+    page_.Print(s);
+  }
+  // A line with a second part at column 25.
+  void PrintTab(const QString& left, const QString& right) {
+    page_.CurrentX = kPageLeft;
+    page_.Print(left, false);
+    page_.CurrentX = std::max(page_.CurrentX, kPageLeft + 24 * page_.TextWidth(QStringLiteral("0")));
+    page_.Print(right);
+  }
+  void LoadPage(const QString& first) {
+    Cls();
+    Top(kLoadTop);
+    Print(first);
+    Print(QString());
+    Print(kSignNote);
+  }
+
+  // --- the modal services ---
+  QString Title() const { return check_ ? kCheckTitle : kInputTitle; }
+  // A number into `target`, its current value the default; asked again until the answer
+  // is a number; Cancel ends the walk.
+  void AskReal(const QString& prompt, const QString& title, Real& target);
+  void AskNode(const QString& prompt, const QString& title, Int& target);
+  Int YesNo(const QString& question) {
+    return platform::TheUi().Message(question, platform::YesNo, platform::Question,
+                                     QStringLiteral("询问框")) == platform::Yes
+               ? 6
+               : 7;
+  }
+  void ShowTable(platform::Form& form, double left, double top) {
+    platform::MoveTwips(&form, left, top);
+    platform::TheUi().ShowModal(&form);
+  }
+
+  // --- the steps ---
+  void Header();
+  void Spans();
+  void Heights();
+  void UniformSections();
+  void Sections();
+  void Section(const QString& page, const QString& line, const QString& what, const QString& end,
+               bool checkWording, int K, int D);
+  void Beams();
+  void Columns();
+  void Cantilevers();
+  void Finish();
+
+  shell::MainWindow& main_;
+  Project& project_;  // the project in memory, replaced at the end
+  Project p_;         // the walk's own copy
+  platform::Canvas& page_;
+  bool check_;
+};
+
+void Walk::AskReal(const QString& prompt, const QString& title, Real& target) {
+  for (;;) {
+    const auto answer = platform::TheUi().Input(prompt, title, Default(target), kPromptAt, kPromptAt);
+    if (!answer) throw Stop{};
+    if (const auto v = common::ParseNumber(answer->toStdString())) {
+      target = static_cast<Real>(*v);
+      return;
+    }
+    platform::TheUi().Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,
+                              platform::Exclamation, kWrong);
+  }
+}
+
+void Walk::AskNode(const QString& prompt, const QString& title, Int& target) {
+  for (;;) {
+    const auto answer = platform::TheUi().Input(prompt, title, Plain(target), kPromptAt, kPromptAt);
+    if (!answer) throw Stop{};
+    if (const auto v = common::ParseNumber(answer->toStdString())) {
+      if (const auto n = common::RoundHalfEven16(*v)) {
+        target = *n;
+        return;
+      }
+    }
+    platform::TheUi().Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,
+                              platform::Exclamation, kWrong);
+  }
+}
+
+void Walk::Run() {
+  // The page: dark blue, green text.
+  page_.ScaleTwips();
+  page_.BackColor = kDarkBlue;
+  page_.ForeColor = kGreen;
+  page_.FontSize = 12;
+  page_.FontBold = false;
+  Cls();
+  try {
+    Header();
+    if (!check_) p_.ResizeGeometry();
+    Spans();
+    Heights();
+    UniformSections();
+    Sections();
+    if (!check_) p_.ResizeLoads();
+    Cls();
+    Beams();
+    if (!check_) {
+      Cls();
+      p_.KS = YesNo(QStringLiteral("立柱除了第一排外，其它的侧压力是否都为0"));
+    }
+    Columns();
+    StoreyMoments(p_);
+    Cantilevers();
+  } catch (const Stop&) {
+    // Nothing of this walk is kept; the results of the earlier data are no longer current.
+    page_.ForeColor = kGreen;
+    page_.FontBold = false;
+    Cls();
+    project_.Rounds = 0;
+    return;
+  }
+  Finish();
+}
+
+void Walk::Header() {
+  p_.Mode = check_ ? 1 : 0;
+  p_.Retry = 0;
+  do {
+    HeaderForm form(p_, &main_);
+    platform::TheUi().ShowModal(&form);
+  } while (p_.Retry == 1);
+}
+
+void Walk::Spans() {
+  for (int I = 1; I <= p_.P - 1; ++I) {
+    p_.I = static_cast<Int>(I);
+    Cls();
+    Top(kGeometryTop);
+    Print(check_ ? QStringLiteral("以下校对各跨的跨度:") : QStringLiteral("以下输入各跨的跨度:"));
+    PrintTab("第" + Printed(I) + "跨", " L1(" + Printed(I) + ")=");
+    AskReal(QStringLiteral("请%1第 %2 跨长(由左至右,单位:米) L1(%2)=")
+                .arg(check_ ? QStringLiteral("校对") : QStringLiteral("输入"), Plain(I)),
+            Title(), p_.L1(I));
+  }
+}
+
+void Walk::Heights() {
+  for (int I = 1; I <= p_.N; ++I) {
+    p_.I = static_cast<Int>(I);
+    Cls();
+    Top(kGeometryTop);
+    Print(check_ ? QStringLiteral("以下校对各层的高:") : QStringLiteral("以下输入各层的高:"));
+    PrintTab("第" + Printed(I) + "层", " H1(" + Printed(I) + ")=");
+    AskReal(QStringLiteral("请%1第 %2 层的高(由下至上,单位:米) H1(%2)=")
+                .arg(check_ ? QStringLiteral("校对") : QStringLiteral("输入"), Plain(I)),
+            Title(), p_.H1(I));
+  }
+}
+
+void Walk::UniformSections() {
+  if (!check_) {
+    p_.KC = YesNo(QStringLiteral("所有立柱是否统一断面"));
+    p_.KB = YesNo(QStringLiteral("所有横梁是否统一断面"));
+  }
+  const QString verb = check_ ? QStringLiteral("校对") : QStringLiteral("输入");
+  if (p_.KC == 6) {
+    Cls();
+    AskReal("请" + verb + "立柱统一断面的宽(单位:米)       柱断面宽=", Title(), p_.B2C);
+    AskReal("请" + verb + "立柱统一断面的高(单位:米)       柱断面高=", Title(), p_.H2C);
+  }
+  if (p_.KB == 6) {
+    Cls();
+    AskReal("请" + verb + "横梁统一断面的宽(单位:米)       横梁断面宽=", Title(), p_.B2B);
+    AskReal("请" + verb + "横梁统一断面的高(单位:米)       横梁断面高=", Title(), p_.H2B);
+  }
+}
+
+// One section page: the header line, then for width and height a line and an input box.
+// `what` names the member in the page lines ("上柱断面", "右梁断面的"), `end` in the
+// prompts and lines ("上"). The right beam keeps the input wording in the check walk.
+void Walk::Section(const QString& header, const QString& line, const QString& member,
+                   const QString& end, bool checkWording, int K, int D) {
+  const QString verb = checkWording ? QStringLiteral("校对") : QStringLiteral("输入");
+  const QString title = checkWording ? kCheckTitle : kInputTitle;
+  const QString gap = D == kRight ? QStringLiteral("   ") : QStringLiteral("  ");
+  Cls();
+  Top(kGeometryTop);
+  Print(header);
+  PrintTab("第" + Printed(K) + "节点" + line + "宽", "B2(" + Printed(K) + "," + end + ")=");
+  AskReal(verb + "第 " + Plain(K) + " 节点的" + member + "的宽  (单位:米)" + gap + "B2(" + Plain(K) +
+              "," + end + ")=",
+          title, p_.B2(K, D));
+  PrintTab("第" + Printed(K) + "节点" + line + "高", "H2(" + Printed(K) + "," + end + ")=");
+  AskReal(verb + "第 " + Plain(K) + " 节点的" + member + "的高  (单位:米)" + gap + "H2(" + Plain(K) +
+              "," + end + ")=",
+          title, p_.H2(K, D));
+}
+
+void Walk::Sections() {
+  const int N = p_.N, P = p_.P;
+  const QString verb = check_ ? QStringLiteral("校对") : QStringLiteral("输入");
+  for (int I = 1; I <= N; ++I)
+    for (int J = 1; J <= P; ++J)
+      for (int D = 0; D <= 3; ++D) {
+        const int K = J + (I - 1) * P;
+        p_.I = static_cast<Int>(I);
+        p_.J = static_cast<Int>(J);
+        p_.D = static_cast<Int>(D);
+        p_.K = static_cast<Int>(K);
+        auto set = [&](Real b, Real h) {
+          p_.B2(K, D) = b;
+          p_.H2(K, D) = h;
+        };
+        switch (D) {
+          case kUp:
+            if (I == N) set(0, 0);
+            else if (p_.KC == 6) set(p_.B2C, p_.H2C);
+            else Section(verb + "节点上柱断面的宽和高:", "上柱断面", "上柱断面", "上", check_, K, D);
+            break;
+          case kRight:
+            if (J == P) {
+              if (!check_) set(0, 0);  // the check walk keeps a right cantilever's section
+            } else if (p_.KB == 6) {
+              set(p_.B2B, p_.H2B);
+            } else {
+              Section("输入节点右梁断面的宽和高:", "右梁断面的", "右梁断面", "右", false, K, D);
+            }
+            break;
+          case kDown:
+            if (I > 1) set(p_.B2(K - P, kUp), p_.H2(K - P, kUp));
+            else if (p_.KC == 6) set(p_.B2C, p_.H2C);
+            else Section(verb + "节点下柱断面的宽和高:", "下柱断面", "下柱断面", "下", check_, K, D);
+            break;
+          case kLeft:
+            if (J > 1) set(p_.B2(K - 1, kRight), p_.H2(K - 1, kRight));
+            else if (!check_) set(0, 0);  // the check walk keeps a left cantilever's section
+            break;
+        }
+      }
+}
+
+void Walk::Beams() {
+  const int N = p_.N, P = p_.P;
+  for (int I = 1; I <= N; ++I)
+    for (int J = 1; J <= P; ++J) {
+      const int K = J + (I - 1) * P;
+      p_.I = static_cast<Int>(I);
+      p_.J = static_cast<Int>(J);
+      p_.K = static_cast<Int>(K);
+      p_.D = kRight;
+      if (J == P) {
+        p_.MF(K, kRight) = 0;
+        p_.QF(K, kRight) = 0;
+        continue;
+      }
+      const bool odd = J % 2 == 1;
+      Cls();
+      page_.ForeColor = odd ? kWhite : kGreen;
+      auto form = MakeForm8(p_, LoadTexts("frame"), &main_);
+      LoadPage(" 选输第" + Printed(K) + "节点右梁端的荷载组合资料");
+      ShowTable(*form, odd ? 4500 : 5000, odd ? 1000 : 200);
+    }
+}
+
+void Walk::Columns() {
+  const int N = p_.N, P = p_.P;
+  for (int I = N; I >= 1; --I)
+    for (int J = P; J >= 1; --J) {
+      const int K = J + (I - 1) * P;
+      p_.I = static_cast<Int>(I);
+      p_.J = static_cast<Int>(J);
+      p_.K = static_cast<Int>(K);
+      p_.D = kDown;
+      if (p_.KS == 6 && J > 1) {  // no side loads on this column
+        p_.MF(K, kDown) = 0;
+        p_.QF(K, kDown) = 0;
+        if (I > 1) {
+          p_.MF(K - P, kUp) = 0;
+          p_.QF(K - P, kUp) = 0;
+        } else {
+          p_.MFG(J) = 0;
+          p_.QFG(J) = 0;
+        }
+        continue;
+      }
+      const bool odd = (p_.KS == 6 ? I : K) % 2 == 1;
+      page_.ForeColor = odd ? kGreen : kWhite;
+      LoadPage(" 选输第 " + Printed(K) + " 节点下柱端的荷载组合资料");
+      if (N > 1 && I > 1) {
+        const int below = K - P;
+        const bool compound =
+            (J == 1 && p_.H2(below, kUp) != 0 && p_.H2(below, kRight) == 0) ||
+            (J == P && p_.H2(below, kUp) != 0 && p_.H2(below, kLeft) == 0);
+        if (compound) {
+          page_.ForeColor = kRed;
+          page_.FontBold = true;
+          Print(QString());
+          Print(QStringLiteral("    2,该柱为复式框架柱,柱高跨应"));
+          const int blanks = (p_.KS == 6 && J == 1) ? 6 : 5;
+          Print(QString(blanks, ' ') + Plain(p_.H1(I)) + " + " + Plain(p_.H1(I - 1)) + " 米");
+        }
+      }
+      page_.ForeColor = kGreen;
+      page_.FontBold = false;
+      if (PassThroughNode(p_, J, K)) continue;  // its load was taken at the node above
+      auto form = MakeForm7(p_, LoadTexts("frame"), &main_);
+      ShowTable(*form, 5500, odd ? 1000 : 200);
+    }
+}
+
+void Walk::Cantilevers() {
+  if (p_.NC <= 0) return;
+  const int P = p_.P;
+  if (!check_) p_.ResizeCantilevers();
+  for (int IC = 1; IC <= p_.NC; ++IC) {
+    p_.IC = static_cast<Int>(IC);
+    const QString prompt =
+        check_ ? "输入第" + Plain(IC) + "悬臂梁所在节点号,此值在这里不能修改(要改必须在新建中才可修改)  No="
+               : "输入第" + Plain(IC) + "悬臂梁所在节点号  No=";
+    AskNode(prompt, kInputTitle, p_.No(IC));
+    const int n = p_.No(IC);
+    p_.I = static_cast<Int>(n);
+    Cls();
+    const bool onFrame = n >= 1 && n <= p_.Nodes();
+    const bool leftEdge = onFrame && n % P == 1;
+    const bool rightEdge = onFrame && n % P == 0;
+    if (!leftEdge && !rightEdge) {
+      platform::TheUi().Message(kBadNode);
+      throw Stop{};
+    }
+    const int e = leftEdge ? kLeft : kRight;
+    const QString side = leftEdge ? QStringLiteral(", 左)=") : QStringLiteral(", 右)=");
+    AskReal("输入第 " + Plain(n) + " 节点悬臂梁断面的宽  (单位:米)   B2( " + Plain(n) + side,
+            kInputTitle, p_.B2(n, e));
+    AskReal("输入第 " + Plain(n) + " 节点悬臂梁断面的高  (单位:米)   H2( " + Plain(n) + side,
+            kInputTitle, p_.H2(n, e));
+    AskReal("输入第 " + Plain(n) + " 节点悬臂梁长  (单位:米)   L= ", kInputTitle, p_.L(n, e));
+    page_.ForeColor = kGreen;
+    auto form = MakeCantileverForm(p_, leftEdge ? Side::Left : Side::Right, &main_);
+    LoadPage(leftEdge ? " 选输第" + Printed(n) + "节点新坛悬臂梁端的荷载组合资料"
+                      : " 选输第" + Printed(p_.No(IC)) + "节点悬臂梁端的荷载组合资料");
+    ShowTable(*form, 5000, 200);
+  }
+}
+
+void Walk::Finish() {
+  p_.Rounds = 0;
+  std::string error;
+  const bool saved = SaveProject(p_, p_.FilePath, &error);
+  Cls();
+  project_ = p_;
+  if (check_) {
+    main_.Enable({"Print1", "pic"}, false);
+  } else {
+    main_.Enable({"mnuSave", "mnuSaveAs", "Data2", "Link"}, true);
+  }
+  if (!saved) {
+    platform::TheUi().Message(QString::fromStdString(error), platform::OkOnly,
+                              platform::Exclamation, kWrong);
+    return;
+  }
+  platform::TheUi().Message(check_ ? QStringLiteral("柱和梁荷载资料已校对完,可进行运算。")
+                                   : QStringLiteral("柱和梁荷载资料已输完，注意存盘。"));
+}
+
+}  // namespace
+
+void InputWalk(shell::MainWindow& main, Project& project) { Walk(main, project, false).Run(); }
+
+void CheckWalk(shell::MainWindow& main, Project& project) {
+  // Nothing to check before a project has been entered or opened.
+  if (project.FilePath.empty() || project.N < 1 || project.P < 1) {
+    platform::TheUi().Message(QStringLiteral("还没有工程资料，请先新建并输入资料，或打开工程文件。"),
+                              platform::OkOnly, platform::Exclamation, kWrong);
+    return;
+  }
+  Walk(main, project, true).Run();
+}
+
+void InstallWalks(shell::MainWindow& main, Project& project) {
+  shell::MainWindow* w = &main;
+  Project* p = &project;
+  main.SetHandler(QStringLiteral("Input1"), [w, p] { InputWalk(*w, *p); });
+  main.SetHandler(QStringLiteral("Data2"), [w, p] { CheckWalk(*w, *p); });
+}
+
+}  // namespace frame

@@ -1,0 +1,222 @@
+// The open-channel windows other than the main window.
+#include "windows.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "pictures.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "platform/ui.h"
+#include "shell/helpwindow.h"
+#include "shell/loadtextfile.h"
+#include "shell/printsetup.h"
+#include "shell/profile.h"
+#include "shell/text_print.h"
+
+namespace open_channel {
+
+namespace {
+
+const char* const kKinds[6] = {
+    "1,用水力最优求断面     E=1", "2,不同底宽求水深       E=2 ", "3,不同水深求底宽       E=3",
+    "4,已知断面求流量       E=4", "5,已知流量,断面求比降  E=5 ", "6,已知流量,断面求粗率  E=6 ",
+};
+
+// A text box at the top-left corner of the window's inner area, as wide as it and 0.9 of
+// its height when that is above 0.
+void PlaceTextBox(platform::Form* form, QPlainTextEdit* box) {
+  const QWidget* body = form->Body();
+  box->move(0, 0);
+  const int h = static_cast<int>(0.9 * body->height());
+  box->resize(body->width(), h > 0 ? h : box->height());
+}
+
+QPlainTextEdit* ReportBox(platform::Form* form) {
+  auto* box = form->Get<QPlainTextEdit>("Text1");
+  box->setFont(platform::ReportFont(12));
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return box;
+}
+
+void FillScreen(QWidget* w, double top) {
+  platform::MoveTwips(w, 0, top);
+  const QSize screen = platform::ScreenTwips();
+  platform::ResizeTwips(w, screen.width(), screen.height());
+}
+
+}  // namespace
+
+// ---- Form7 ----
+
+SchemeChoice::SchemeChoice(QWidget* parent)
+    : platform::Form("Form7", "选择窗口", 4500, 3300,
+                     {
+                         {"Labe1", platform::Kind::Label, "计算方案的选择：", 360, 240, 3800, 400,
+                          "宋体", 14.25},
+                         {"List1", platform::Kind::ListBox, "", 360, 780, 3800, 1560},
+                         {"Command1", platform::Kind::Button, "确   定", 1500, 2580, 1500, 450},
+                     },
+                     parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  for (const char* row : kKinds) List()->addItem(QString::fromUtf8(row));
+  connect(Get<QPushButton>("Command1"), &QPushButton::clicked, this,
+          [this] { Command1Click(); });
+  platform::MoveTwips(this, 4000, 4000);
+}
+
+QListWidget* SchemeChoice::List() const { return Get<QListWidget>("List1"); }
+
+int SchemeChoice::Choose() {
+  kind_ = 0;
+  platform::TheUi().ShowModal(this);
+  hide();
+  return kind_;
+}
+
+void SchemeChoice::Command1Click() {
+  Retry = 0;
+  QListWidget* list = List();
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->item(i)->isSelected()) {
+      kind_ = i + 1;
+      done(QDialog::Accepted);
+      return;
+    }
+  }
+  platform::TheUi().Message(QStringLiteral("计算方案未选好"));
+  Retry = 1;
+}
+
+// ---- Form6 ----
+
+ResultsWindow::ResultsWindow(std::function<void()> showMain, QWidget* parent)
+    : platform::Form("Form6", "Tamsery浏览打印", 9000, 6600,
+                     {{"Text1", platform::Kind::MultiLineText, "", 0, 0, 9000, 6000}}, parent),
+      showMain_(std::move(showMain)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  box_ = ReportBox(this);
+  connect(AddMenuItem("打 印", "设置打印机", "Comman1P"), &QAction::triggered, this,
+          [this] { Setup(); });
+  connect(AddMenuItem("打 印", "打印各方案成果", "Link"), &QAction::triggered, this,
+          [this] { PrintText(); });
+  connect(AddMenuItem("恳 出", "", "Exit"), &QAction::triggered, this, [this] { Exit(); });
+  // Load: the whole screen, the report in the box.
+  FillScreen(this, 0);
+  PlaceBox();
+  shell::LoadTextFile(shell::PageFile("QDL-4A.OUT"), box_);
+}
+
+void ResultsWindow::PlaceBox() { PlaceTextBox(this, box_); }
+
+void ResultsWindow::showEvent(QShowEvent* e) {
+  platform::Form::showEvent(e);
+  PlaceBox();
+}
+
+void ResultsWindow::Setup() {
+  shell::PrinterSetupTexts texts;
+  texts.done = QStringLiteral("已设置,可指定打印页,进行打印。本文件在打印前可以编辑。.");
+  shell::PrinterSetup(texts);
+}
+
+bool ResultsWindow::PrintText() { return shell::PrintWindowText(box_->toPlainText()); }
+
+void ResultsWindow::Exit() {
+  Unload();
+  if (showMain_) showMain_();
+}
+
+// ---- Form3 ----
+
+QStringList UsageText() {
+  return {
+      "",
+      "       说    明:     ",
+      "",
+      "    一；本程序按《水力学》教材中明渠均匀流的基本公式编制, 所用公式如下:",
+      "",
+      "          渠中流速:   V=C*(R*J)^1/2   ",
+      "          过水流量:   Q=W*V           ",
+      "          过水面积:   W=(B+M*H)*H     ",
+      "          湿    周:   X=B+2*H*(1+M*M)^1/2 ",
+      "          水力半径:   R=W/X               ",
+      "          谢才系数:   C=1/N*R^Y           ",
+      "                        式中:  Y=2.5*N^1/2-0.13-0.75*R^1/2*(N^1/2-0.10)         ",
+      "                               B=渠中底宽(米)               ",
+      "                               H=渠中水深(米)               ",
+      "                               N=粗糙系数                   ",
+      "                               M=边坡系数                   ",
+      "                               J=渠底纵坡率                 ",
+      "",
+      "    二；本程序可以按下列六个方案；在输入各参数后,马上显示计算成果,以便选",
+      "        下方案时作参考。",
+      "      1,用水力最优求断面 ",
+      "      2,不同底宽求水深   ",
+      "      3,不同水深求底宽  ",
+      "      4,已知断面求流量   ",
+      "      5,已知流量,断面求比降 ",
+      "      6,已知流量,断面求粗率 ",
+      "",
+      "    三；每个工程再打开后,可继续选择方案，方案累加不超过100个。",
+      "",
+      "    四；为便于合理分页, 成果文件在打印前,可以进行编辑、删改。每次编辑，",
+      "",
+      "        仅对该次有效。",
+      "",
+      "",
+      "",
+      "                                                            2001年8月 ",
+  };
+}
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : platform::Form("Form3", "Tamsery帮助", 9000, 6600,
+                     {{"Text1", platform::Kind::MultiLineText, "", 0, 0, 9000, 6000, "", 0,
+                       false, {}, {}, true}},
+                     parent) {
+  setModal(false);
+  box_ = ReportBox(this);
+  connect(AddMenuItem("打印 ", "", "Comm1"), &QAction::triggered, this, [this] { PrintText(); });
+  connect(AddMenuItem("退 出", "", "Comm3"), &QAction::triggered, this, [this] { hide(); });
+  // Load: the whole screen, the usage text written to its file and read back.
+  FillScreen(this, 0);
+  setFont(platform::MakeFont("宋体", 12));
+  QString why;
+  if (!shell::WriteHelpFile("QDL-4.txt", UsageText(), &why)) {
+    platform::TheUi().Message(why, platform::OkOnly, platform::Exclamation, shell::kErrorTitle);
+  }
+  PlaceBox();
+  shell::LoadTextFile(shell::PageFile("QDL-4.txt"), box_);
+}
+
+void HelpWindow::PlaceBox() { PlaceTextBox(this, box_); }
+
+void HelpWindow::showEvent(QShowEvent* e) {
+  platform::Form::showEvent(e);
+  PlaceBox();
+}
+
+bool HelpWindow::PrintText() { return shell::PrintWindowText(box_->toPlainText()); }
+
+// ---- Form2 ----
+
+platform::Form* MakeSketchWindow(QWidget* parent) {
+  auto* form = new platform::Form(
+      "Form2", "工程断面草图", 6300, 4050,
+      {{"Image1", platform::Kind::Image, "", 0, 0, 6300, 4050}}, parent);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->setModal(false);
+  form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  form->SetPicture("Image1", SectionSketch());
+  QObject::connect(form->AddMenuItem("退 出", "", "Comman2"), &QAction::triggered, form,
+                   [form] { form->Unload(); });
+  platform::MoveTwips(form, 4000, 100);
+  return form;
+}
+
+}  // namespace open_channel

@@ -1,0 +1,68 @@
+// Font substitution for the Chinese font names the programs ask for, and the report font.
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+bool Installed(const QString& family) {
+  static const QStringList families = QFontDatabase::families();
+  return families.contains(family, Qt::CaseInsensitive);
+}
+
+QString FirstInstalled(const QStringList& candidates) {
+  for (const QString& f : candidates)
+    if (Installed(f)) return f;
+  return candidates.isEmpty() ? QString() : candidates.front();
+}
+
+// The Song fonts here: Latin glyphs one fixed cell, CJK and box-drawing glyphs two cells.
+const QStringList& SongFamilies() {
+  static const QStringList f{QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")};
+  return f;
+}
+const QStringList& KaiFamilies() {
+  static const QStringList f{QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW")};
+  return f;
+}
+
+}  // namespace
+
+QString SubstituteFamily(const QString& name) {
+  const QString n = name.trimmed();
+  if (n == QStringLiteral("宋体") || n == QStringLiteral("新宋体") ||
+      n.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0 ||
+      n.compare(QStringLiteral("NSimSun"), Qt::CaseInsensitive) == 0)
+    return FirstInstalled(SongFamilies());
+  // The brush hands: a Kai font stands in for both (the nearest to the clerical script here).
+  if (n == QStringLiteral("楷体_GB2312") || n == QStringLiteral("楷体") || n == QStringLiteral("隶书"))
+    return FirstInstalled(KaiFamilies());
+  return n;
+}
+
+QFont MakeFont(const QString& name, double pt, bool bold, bool underline) {
+  QFont f;
+  const QString family = SubstituteFamily(name.isEmpty() ? QStringLiteral("宋体") : name);
+  QStringList families{family};
+  for (const QString& s : SongFamilies())
+    if (!families.contains(s)) families << s;  // characters the chosen font lacks come from a Song font
+  f.setFamilies(families);
+  if (pt > 0) f.setPointSizeF(pt);
+  f.setBold(bold);
+  f.setUnderline(underline);
+  return f;
+}
+
+QFont ReportFont(double pt) {
+  QFont f;
+  f.setFamilies(SongFamilies());
+  f.setPointSizeF(pt > 0 ? pt : 12);
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setKerning(false);
+  return f;
+}
+
+}  // namespace platform

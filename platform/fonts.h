@@ -1,0 +1,20 @@
+// Font substitution: the font names the programs ask for ("宋体", "楷体_GB2312", "隶书")
+// mapped to the fonts installed here, and the report font with its fixed two-to-one grid.
+#pragma once
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// The installed family that stands in for a font name ("宋体" → a Song font, "楷体_GB2312"
+// → a Kai font, "隶书" → the nearest available); other names are passed through.
+QString SubstituteFamily(const QString& name);
+
+// A font by the programs' name, size in points, bold and underline.
+QFont MakeFont(const QString& name, double pt, bool bold = false, bool underline = false);
+
+// The Song font for report pages (text boxes and printer): Latin letters, digits and blanks
+// take one fixed cell, CJK and box-drawing characters exactly two, so box tables line up.
+QFont ReportFont(double pt = 12);
+
+}  // namespace platform

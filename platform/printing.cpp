@@ -1,0 +1,155 @@
+// The program's printer (a PDF file in the program folder when no printer is installed)
+// and the printing of text and pictures on it.
+#include "platform/printing.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <memory>
+
+#include "platform/fonts.h"
+#include "platform/program.h"
+#include "platform/twips.h"
+
+namespace platform {
+
+bool PrinterInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+QString PdfFallbackPath() { return InProgramFolder(QStringLiteral("打印输出.pdf")); }
+
+void UsePdfFallbackIfNoPrinter() {
+  QPrinter& p = ThePrinter();
+  if (!PrinterInstalled()) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(PdfFallbackPath());
+  }
+}
+
+QPrinter& ThePrinter() {
+  static std::unique_ptr<QPrinter> printer;
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setDocName(ProgramName());
+    if (!PrinterInstalled()) {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(PdfFallbackPath());
+    }
+  }
+  return *printer;
+}
+
+namespace {
+QFont& PrinterFontStore() {
+  static QFont f = ReportFont(12);
+  return f;
+}
+
+QString BeginFailure(QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return QStringLiteral("打印失败：不能写入打印文件 %1。请检查该文件夹是否可以写入，或该文件是否正被其它程序打开。")
+        .arg(printer.outputFileName());
+  return QStringLiteral("打印失败：打印机“%1”不能开始打印。请检查打印机。").arg(printer.printerName());
+}
+
+bool Finish(QPainter& painter, QPrinter& printer, QString* error) {
+  painter.end();
+  if (printer.printerState() == QPrinter::Error) {
+    if (error) *error = QStringLiteral("打印失败：打印机报告错误，文档没有打印出来。");
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+QFont PrinterFont() { return PrinterFontStore(); }
+
+void SetPrinterFont(const QFont& font) { PrinterFontStore() = font; }
+
+bool PrintText(const QString& text, const QString& fontName, double pointSize, QString* error) {
+  QPrinter& printer = ThePrinter();
+  const double pt = pointSize > 0 ? pointSize : PrinterFont().pointSizeF();
+  QFont font;
+  if (fontName.trimmed() == QStringLiteral("宋体") || fontName.isEmpty()) {
+    font = ReportFont(pt > 0 ? pt : 12);
+  } else {
+    font = MakeFont(fontName, pt > 0 ? pt : 12);
+  }
+  font.setBold(PrinterFont().bold());  // the printer keeps its other font settings
+  font.setItalic(PrinterFont().italic());
+  const double res = printer.resolution();
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround((pt > 0 ? pt : 12) * res / 72.0))));
+
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (error) *error = BeginFailure(printer);
+    return false;
+  }
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetricsF fm(font);
+  const QRectF page = printer.pageLayout().paintRectPixels(static_cast<int>(res));
+  const double pageW = page.width(), pageH = page.height();
+  const double lineH = fm.height();
+  double y = 0;
+
+  auto put = [&](const QString& line) {
+    if (y > 0 && y + lineH > pageH) {
+      if (!printer.newPage()) return false;
+      y = 0;
+    }
+    if (!line.isEmpty()) painter.drawText(QPointF(0, y + fm.ascent()), line);
+    y += lineH;
+    return true;
+  };
+
+  QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  for (const QString& whole : lines) {
+    // A line wider than the paper goes on in the next line.
+    QString rest = whole;
+    do {
+      int fit = rest.size();
+      if (fm.horizontalAdvance(rest) > pageW) {
+        double w = 0;
+        fit = 0;
+        while (fit < rest.size()) {
+          const double cw = fm.horizontalAdvance(rest.at(fit));
+          if (w + cw > pageW && fit > 0) break;
+          w += cw;
+          ++fit;
+        }
+      }
+      if (!put(rest.left(fit))) {
+        painter.end();
+        if (error) *error = QStringLiteral("打印失败：不能开始新的一页。");
+        return false;
+      }
+      rest = rest.mid(fit);
+    } while (!rest.isEmpty());
+  }
+  return Finish(painter, printer, error);
+}
+
+bool PrintImage(const QImage& image, double leftTwips, double topTwips, QString* error) {
+  if (image.isNull()) {
+    if (error) *error = QStringLiteral("打印失败：没有可以打印的图片。");
+    return false;
+  }
+  QPrinter& printer = ThePrinter();
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (error) *error = BeginFailure(printer);
+    return false;
+  }
+  const double res = printer.resolution();
+  const double k = res / ScreenDpi();
+  painter.drawImage(QRectF(leftTwips * res / 1440.0, topTwips * res / 1440.0, image.width() * k,
+                           image.height() * k),
+                    image);
+  return Finish(painter, printer, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The program's printer and text printing: report pages and help text in a font, broken
+// into pages; a PDF file in the program folder stands in when no printer is installed.
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPrinter;
+
+namespace platform {
+
+// The program's printer. With no printer installed it prints to a PDF file in the program
+// folder (PdfFallbackPath()), set up before anything is printed or any dialog opens.
+QPrinter& ThePrinter();
+bool PrinterInstalled();
+QString PdfFallbackPath();          // the program folder + "打印输出.pdf"
+void UsePdfFallbackIfNoPrinter();   // re-applies the fallback (before the set-up dialog)
+
+// The printer's font for text printing (the programs set the name, and sometimes the size).
+QFont PrinterFont();
+void SetPrinterFont(const QFont& font);
+
+// Prints the text in the named font (pointSize 0 = the printer font's size), line by line,
+// starting new pages as needed and breaking lines wider than the paper; one document.
+// false with a Chinese reason when the printer cannot print or the PDF cannot be written.
+bool PrintText(const QString& text, const QString& fontName, double pointSize, QString* error);
+
+// Prints a picture at (left, top) twips from the page's top-left corner, at screen size.
+bool PrintImage(const QImage& image, double leftTwips, double topTwips, QString* error);
+
+}  // namespace platform

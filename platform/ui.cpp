@@ -1,0 +1,163 @@
+// The modal services on Qt's dialogs, and the program-wide service that tests can replace.
+#include "platform/ui.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "platform/printing.h"
+#include "platform/program.h"
+#include "platform/twips.h"
+
+namespace platform {
+
+namespace {
+Ui*& Installed() {
+  static Ui* ui = nullptr;
+  return ui;
+}
+QString TitleOr(const QString& title) { return title.isEmpty() ? ProgramName() : title; }
+}  // namespace
+
+Ui& TheUi() {
+  static QtUi qt;
+  return Installed() ? *Installed() : static_cast<Ui&>(qt);
+}
+
+void SetUi(Ui* ui) { Installed() = ui; }
+
+QStringList QtNameFilters(const QString& oldFilter) {
+  QStringList out;
+  const QStringList parts = oldFilter.split(QLatin1Char('|'));
+  for (int i = 0; i < parts.size(); i += 2) {
+    const QString desc = parts[i].trimmed();
+    const QString pattern = i + 1 < parts.size() ? parts[i + 1].trimmed() : desc;
+    QStringList variants;
+    for (const QString& p : pattern.split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts))
+      for (const QString& v : {p, p.toLower(), p.toUpper()})
+        if (!variants.contains(v)) variants << v;
+    QString label = desc;
+    const int paren = label.indexOf(QLatin1Char('('));
+    if (paren >= 0) label = label.left(paren).trimmed();
+    out << QStringLiteral("%1 (%2)").arg(label, variants.join(QLatin1Char(' ')));
+  }
+  return out;
+}
+
+Answer QtUi::Message(const QString& text, int buttons, int icon, const QString& title) {
+  // The icon and the default button may also come inside the buttons value (16 .. 64, 256, 512).
+  const int set = buttons & 7;
+  if (icon == 0) icon = buttons & 0x70;
+  const int defaultIndex = (buttons >> 8) & 3;
+  QMessageBox box;
+  box.setWindowTitle(TitleOr(title));
+  box.setText(text);
+  switch (icon) {
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  QList<QMessageBox::StandardButton> list;
+  switch (set) {
+    case OkCancel: list = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case AbortRetryIgnore: list = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}; break;
+    case YesNoCancel: list = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    case YesNo: list = {QMessageBox::Yes, QMessageBox::No}; break;
+    case RetryCancel: list = {QMessageBox::Retry, QMessageBox::Cancel}; break;
+    default: list = {QMessageBox::Ok}; break;
+  }
+  for (auto b : list) box.addButton(b);
+  box.setDefaultButton(list.value(std::min<int>(defaultIndex, list.size() - 1)));
+  if (list.contains(QMessageBox::Cancel)) box.setEscapeButton(QMessageBox::Cancel);
+  else if (list.contains(QMessageBox::No)) box.setEscapeButton(QMessageBox::No);
+  else if (list.size() == 1) box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return Ok;
+    case QMessageBox::Cancel: return Cancel;
+    case QMessageBox::Abort: return Abort;
+    case QMessageBox::Retry: return Retry;
+    case QMessageBox::Ignore: return Ignore;
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    default: break;
+  }
+  // Closed by the window's close box.
+  if (list.contains(QMessageBox::Cancel)) return Cancel;
+  if (list.contains(QMessageBox::No)) return No;
+  return set == OkOnly ? Ok : Cancel;
+}
+
+std::optional<QString> QtUi::Input(const QString& prompt, const QString& title,
+                                   const QString& defaultText, double xTwips, double yTwips) {
+  QInputDialog dlg;
+  dlg.setInputMode(QInputDialog::TextInput);
+  dlg.setWindowTitle(TitleOr(title));
+  dlg.setLabelText(prompt);
+  dlg.setTextValue(defaultText);
+  dlg.setMinimumWidth(Px(6000));
+  if (xTwips >= 0 && yTwips >= 0) dlg.move(Px(xTwips), Px(yTwips));
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.textValue();
+}
+
+namespace {
+std::optional<QString> FileDialog(bool save, const QString& filter, const QString& title) {
+  QFileDialog dlg(nullptr, title.isEmpty() ? (save ? QStringLiteral("另存为") : QStringLiteral("打开"))
+                                          : title);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!filter.isEmpty()) dlg.setNameFilters(QtNameFilters(filter));
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  const QString path = dlg.selectedFiles().value(0);
+  if (path.isEmpty()) return std::nullopt;
+  if (!save && !QFileInfo(path).isFile()) return std::nullopt;
+  if (save && QFileInfo(path).isDir()) return std::nullopt;
+  return path;
+}
+}  // namespace
+
+std::optional<QString> QtUi::OpenFile(const QString& filter, const QString& title) {
+  return FileDialog(false, filter, title);
+}
+
+std::optional<QString> QtUi::SaveFile(const QString& filter, const QString& title) {
+  return FileDialog(true, filter, title);
+}
+
+bool QtUi::PrinterSetup(int fromPage, int toPage) {
+  // With no printer installed the engineer sees "print to file" with the file already named.
+  UsePdfFallbackIfNoPrinter();
+  QPrinter& printer = ThePrinter();
+  QPrintDialog dlg(&printer);
+  dlg.setWindowTitle(QStringLiteral("打印"));
+  if (fromPage > 0 && toPage >= fromPage) {
+    dlg.setMinMax(fromPage, toPage);
+    printer.setFromTo(fromPage, toPage);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  }
+  return dlg.exec() == QDialog::Accepted;
+}
+
+std::optional<QFont> QtUi::ChooseFont(const QFont& current) {
+  bool ok = false;
+  QFont f = QFontDialog::getFont(&ok, current, nullptr, QStringLiteral("字体"));
+  if (!ok) return std::nullopt;
+  return f;
+}
+
+int QtUi::ShowModal(QDialog* form) {
+  if (!form) return QDialog::Rejected;
+  return form->exec();
+}
+
+}  // namespace platform

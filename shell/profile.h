@@ -1,0 +1,183 @@
+// One program's values for the shared shell: captions, start-up, menus, toolbar, results
+// guards, report viewer pages, help and schematic windows. Each program fills one in its folder.
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace shell {
+
+class ReportViewer;
+
+// A picture the program draws on demand (toolbar icons, backgrounds, sketches).
+using Picture = std::function<QImage()>;
+
+// What becomes of the title window once the main window is up.
+enum class TitleAfter {
+  Stays,              // left loaded behind the main window
+  UnloadBeforeMain,   // unloaded after the wait, before Form1 is shown
+  UnloadAfterMain     // unloaded right after Form1 is shown
+};
+
+// The title window shown while the program starts.
+struct TitleWindow {
+  QString objectName = "Form4";
+  QString caption;
+  double width = 0, height = 0;           // design size, twips
+  QColor back = Qt::white;
+  std::vector<platform::Control> controls;
+  // Its Load: placed at (left, top) twips, sized screen width × widthFactor and
+  // screen height × heightFactor.
+  double left = 100, top = 100;
+  double widthFactor = 1.0, heightFactor = 0.9;
+  // A program with a Load of its own places the window itself (instead of the above).
+  std::function<void(platform::Form&)> load;
+};
+
+struct Startup {
+  std::optional<TitleWindow> title;  // none: Form1 is the start-up window
+  float delay = 0;                   // seconds
+  TitleAfter after = TitleAfter::Stays;
+};
+
+// A row of the main menu bar. An empty item caption makes the top menu itself a command
+// named `name`; otherwise `name` is the item under the top menu.
+struct MenuRow {
+  QString top;
+  QString item;
+  QString name;
+  QString topName = {};  // the top menu's own name ("mFile"), where it has one
+};
+
+// A toolbar button: its key, tool tip and the menu handler it runs.
+struct ToolRow {
+  QString key;
+  QString tip;
+  QString handler;
+};
+
+// A results command that opens its window only when the program's test holds.
+struct ResultsGuard {
+  QString item;     // "Print1", "pic"
+  QString message;  // shown under "出错窗口" otherwise
+};
+
+// One page of the report viewer.
+struct ViewerPage {
+  QString browse;    // menu item that shows the page ("Lone")
+  QString print;     // menu item that shows and prints it ("Pone")
+  QString caption;   // caption of both items ("第一页")
+  QString fileName;  // the page file in the program folder ("QX-1a.OUT")
+};
+
+// The report viewer (Form10 in the frame program).
+struct ViewerProfile {
+  QString objectName = "Form10";
+  QString caption;
+  double width = 7620, height = 6105;  // design size, twips
+  QString browseTop = "浏 览";
+  QString printTop = "打 印";
+  QString exitCaption = "退 出";
+  QString exitName = "Exit";
+  QString setupCaption = "设置打印机";
+  QString setupName = "Comman1C";
+  std::vector<ViewerPage> pages;
+  QString printFont = "宋体";
+  double printSize = 12;  // 0: the printer keeps the size it has
+  // A program with commands of its own on the viewer adds them here (called at Load).
+  std::function<void(ReportViewer&)> extend;
+};
+
+// An image control and its picture, placed in twips.
+struct ImageSpec {
+  QString name;
+  double left, top, width, height;
+  Picture picture;
+};
+
+// The printer set-up command's answers.
+struct PrinterSetupTexts {
+  QString done = "已设置,可指定打印页,进行打印.";
+  QString failed = "设置有错.";
+};
+
+// The help window (Form3 in the frame program): writes the usage text to its file in the
+// program folder every time it opens and shows the file in a read-only box.
+struct HelpProfile {
+  QString objectName = "Form3";
+  QString caption = "Form3";
+  double width = 11850, height = 6570;  // design size, twips
+  QString font = "宋体";
+  double fontSize = 10.5;
+  QString fileName;      // the name written
+  QString readName;      // the name read back (the same file whatever the letter case)
+  QStringList text;      // the usage text, one entry per line
+  bool locked = true;    // the box cannot be typed into
+  double textWidthFactor = 1.3 / 1.95;  // of the window's inner width
+  double heightFactor = 1 / 1.1;        // window height × screen height
+  // The pictures beside the text, at their design places.
+  std::vector<ImageSpec> images = {{"Image1", 7920, 0, 3960, 5340, {}}};
+  // Menus: print the text (or, where printsPictures is set, the pictures as the schematic
+  // window's print does), close the window.
+  bool printsPictures = false;
+  QString printCaption = "打印";
+  QString printName = "comm2";
+  QString exitCaption = "退 出";
+  QString exitName = "Comm3";
+  QString printFont = "宋体";
+  double printSize = 0;  // 0: the printer keeps the size it has
+};
+
+// The schematic window (Form2 in the frame program): shows and prints a picture.
+struct SchematicProfile {
+  QString objectName = "Form2";
+  QString caption;
+  double width = 7470, height = 3240;   // design size, twips
+  QColor back = Qt::white;
+  std::vector<ImageSpec> images = {{"Image1", 240, 0, 6105, 3390, {}}};
+  QString printCaption = "打印";
+  double printLeft = 6240, printTop = 360;
+  QString exitCaption = "退出";
+  double exitLeft = 6240, exitTop = 1320;
+  double buttonWidth = 735, buttonHeight = 375;
+};
+
+struct Profile {
+  QString name;           // the program's name ("frame"), the default message title
+  QString caption;        // Form1's caption
+  Startup startup;
+
+  // Form1
+  std::vector<MenuRow> menus;
+  std::vector<ToolRow> toolbar;  // dispatch order
+  double toolbarHeight = 435;    // twips
+  std::function<QImage(const QString& key)> toolIcon;  // the image of a toolbar key
+  Picture background;            // drawn at the top-left corner of the client area
+  QStringList disabledAtLoad;    // in this order
+  std::optional<double> text1Left;  // the hidden box's Left in Form1's scale; none: no box
+  double scaleWidth = 1, scaleHeight = 1;  // Form1's user scale at its design size
+  std::vector<ResultsGuard> guards;
+
+  // Child windows and where Form1 places them (twips).
+  ViewerProfile viewer;
+  PrinterSetupTexts printerSetup;
+  HelpProfile help;
+  QString helpCommand = "mnuHelp";
+  QPointF helpAt{0, 300};
+  std::optional<SchematicProfile> schematic;
+  QString schematicCommand = "pict";
+  QPointF schematicAt{2500, 500};
+};
+
+// The results guard's title and the message shared by the frame and culvert programs.
+inline const QString kErrorTitle = "出错窗口";
+inline const QString kNotComputed = "文件未运行，或其它错误。";
+
+}  // namespace shell

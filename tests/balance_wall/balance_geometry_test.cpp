@@ -1,0 +1,85 @@
+// The balance-weight wall's section drawing as data: the two layouts of the vertical
+// sections, the left-out B2 entry, window against printer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "balance_geometry.h"
+
+namespace wall {
+namespace {
+
+WallData Example() {
+  WallData d;
+  d.B0 = 0.5f; d.B1 = 0.8f; d.B2 = 0.5f; d.B3 = 0.6f; d.B4 = 0.8f; d.B5 = 1; d.BD = 3;
+  d.H0 = 6; d.H1 = 0.6f; d.H2 = 2; d.H3 = 1.5f; d.H4 = 2.5f;
+  return d;
+}
+
+std::vector<std::string> Texts(const WallDrawing& g) {
+  std::vector<std::string> t;
+  for (const auto& o : g.ops)
+    if (o.kind == DrawOp::Text) t.push_back(o.text);
+  return t;
+}
+
+const DrawOp* FindText(const WallDrawing& g, const std::string& text) {
+  for (const auto& o : g.ops)
+    if (o.kind == DrawOp::Text && o.text == text) return &o;
+  return nullptr;
+}
+
+TEST(BalanceDrawing, ExampleWithBothVerticalSections) {
+  const WallDrawing w = BalanceSectionDrawing(Example(), DrawSurface::Window);
+  ASSERT_TRUE(w.ok);
+  const std::vector<std::string> expected = {
+      "F", "F'", "B", "B'", "C", "C'", "A", "A'", "E", "E'", "D", "D'",
+      " 500 ", " 800 ", " 500 ", " 600 ", " 800 ", " 1000 ", " 3000 ",
+      " 6000 ", " 600 ", " 2000 ", " 1500 ", " 2500 ", " 工程断面图 ", "尺寸单位：毫米"};
+  EXPECT_EQ(Texts(w), expected);
+  // The outline closes on the crest's front corner.
+  ASSERT_EQ(w.outline.size(), 11u);
+  EXPECT_NEAR(w.outline.front().x, w.outline.back().x, 1e-5);
+  EXPECT_NEAR(w.outline.front().y, w.outline.back().y, 1e-5);
+  // E-E′ at the platform's front edge, D-D′ at the base's rear end (DX = 0.37).
+  const double DX = 0.37;
+  const DrawOp* e = FindText(w, "E'");
+  const DrawOp* d = FindText(w, "D");
+  ASSERT_TRUE(e && d);
+  const double TW = (3.7 + 3 * DX) / 70;
+  EXPECT_NEAR(e->x, DX + 2.7 - TW, 1e-5);
+  EXPECT_NEAR(d->x, DX + 3.0 - 2 * TW, 1e-5);
+}
+
+TEST(BalanceDrawing, FlushBaseHasOneVerticalSection) {
+  WallData d = Example();
+  d.BD = 2.7f;
+  const WallDrawing w = BalanceSectionDrawing(d, DrawSurface::Window);
+  const auto t = Texts(w);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "E"), 0);
+  const DrawOp* label = FindText(w, "D'");
+  ASSERT_TRUE(label);
+  const double DX = 0.37, TW = (3.7 + 3 * DX) / 70;
+  EXPECT_NEAR(label->x, DX + 2.7 - 1.2 * TW, 1e-5);
+}
+
+TEST(BalanceDrawing, UprightFrontHasNoB2Entry) {
+  WallData d = Example();
+  d.B2 = 0;
+  const WallDrawing w = BalanceSectionDrawing(d, DrawSurface::Printer);
+  const auto t = Texts(w);
+  EXPECT_EQ(std::count(t.begin(), t.end(), " 500 "), 1);  // B0 only
+  const int points = static_cast<int>(std::count_if(
+      w.ops.begin(), w.ops.end(), [](const DrawOp& o) { return o.kind == DrawOp::Point; }));
+  EXPECT_EQ(points, 15);  // 6 + 2 + 2 + 5, no B2 points
+  EXPECT_EQ(w.ops.back().kind, DrawOp::EndDoc);
+}
+
+TEST(BalanceDrawing, NothingToDrawWithoutReach) {
+  EXPECT_FALSE(BalanceSectionDrawing(WallData{}, DrawSurface::Window).ok);
+}
+
+}  // namespace
+}  // namespace wall

@@ -1,0 +1,44 @@
+// Small helpers of the wall core tests: a temporary program folder and whole-file reading.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "wall_geometry.h"
+
+namespace wall {
+
+inline std::string FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Area enclosed by a drawing's outline (shoelace over its corners).
+inline double OutlineArea(const WallDrawing& g) {
+  double twice = 0;
+  for (size_t i = 0; i + 1 < g.outline.size(); ++i)
+    twice += g.outline[i].x * g.outline[i + 1].y - g.outline[i + 1].x * g.outline[i].y;
+  return std::fabs(twice) / 2;
+}
+
+// A fresh folder per test, removed afterwards.
+class TempFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("wall_core_" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+}  // namespace wall

@@ -1,0 +1,161 @@
+// GBK files, case-insensitive names and safe replacement.
+#include "common/textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using namespace common;
+
+namespace {
+
+// A fresh folder per test under the system temp folder, removed afterwards.
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/common_tests_XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  fs::path dir_;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* kBoxUtf8 =
+    "    ┏━━┯━━━━┓\r\n"
+    "    ┃节点│  下  柱  ┃\r\n"
+    "    ┠──┼────┨  \r\n"
+    "    ├────┼────┤\r\n"
+    "    ┗━━┷━━━━┛  \r\n"
+    "  ┣━━┿━━━╂━━┫ ┻┳ ╂ ΣL 第一页 工程框架结构计算\r\n";
+
+}  // namespace
+
+TEST(Gbk, BoxDrawingRoundTripByteForByte) {
+  const std::string gbk = Slurp(fs::path(TEST_DATA_DIR) / "boxes_gbk.out");
+  ASSERT_FALSE(gbk.empty());
+  auto utf8 = GbkToUtf8(gbk);
+  ASSERT_TRUE(utf8.has_value());
+  EXPECT_EQ(*utf8, kBoxUtf8);
+  auto back = Utf8ToGbk(*utf8);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, gbk);
+}
+
+TEST(Gbk, KnownBytes) {
+  EXPECT_EQ(Utf8ToGbk("┏━┯┓┃│├┼┨┠┗┷┛"),
+            std::string("\xA9\xB3\xA9\xA5\xA9\xD3\xA9\xB7\xA9\xA7\xA9\xA6\xA9\xC0\xA9\xE0"
+                        "\xA9\xC8\xA9\xC4\xA9\xBB\xA9\xDB\xA9\xBF"));
+  EXPECT_EQ(Utf8ToGbk("第一页"), std::string("\xB5\xDA\xD2\xBB\xD2\xB3"));
+  EXPECT_EQ(Utf8ToGbk("abc 1.5\r\n"), std::string("abc 1.5\r\n"));
+}
+
+TEST(Gbk, Unconvertible) {
+  EXPECT_FALSE(Utf8ToGbk("emoji \xF0\x9F\x98\x80").has_value());
+  EXPECT_FALSE(Utf8ToGbk("bad \xFF utf8").has_value());
+  EXPECT_FALSE(GbkToUtf8("\xB5").has_value());  // a lead byte without its trail byte
+}
+
+TEST_F(TempDir, WriteAndFindWithoutCase) {
+  std::string err;
+  ASSERT_TRUE(WriteGbkFile(dir_ / "QX-1a.out", "第一页\n┏━┓\r\n", &err)) << err;
+  const fs::path found = FindNoCase(dir_, "QX-1a.OUT");
+  EXPECT_EQ(found, dir_ / "QX-1a.out");
+  EXPECT_EQ(InFolder(dir_, "qx-1A.Out"), dir_ / "QX-1a.out");
+  EXPECT_EQ(Slurp(found), *Utf8ToGbk("第一页\r\n┏━┓\r\n"));
+  auto text = ReadGbkFile(dir_ / "QX-1A.OUT");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, "第一页\r\n┏━┓\r\n");
+  // A missing name gives folder/name.
+  EXPECT_EQ(FindNoCase(dir_, "HD-2B.out"), dir_ / "HD-2B.out");
+  EXPECT_FALSE(ReadGbkFile(dir_ / "HD-2B.out").has_value());
+}
+
+TEST_F(TempDir, ExactMatchPreferred) {
+  std::ofstream(dir_ / "a.TXT") << "1";
+  std::ofstream(dir_ / "a.txt") << "2";
+  EXPECT_EQ(FindNoCase(dir_, "a.txt"), dir_ / "a.txt");
+  EXPECT_EQ(FindNoCase(dir_, "a.TXT"), dir_ / "a.TXT");
+  EXPECT_EQ(FindNoCase(dir_, "A.Txt"), dir_ / "a.TXT");  // first in name order
+}
+
+TEST_F(TempDir, ChineseNamesFoldOnlyAscii) {
+  std::ofstream(dir_ / "河道A.Lia") << "x";
+  EXPECT_EQ(FindNoCase(dir_, "河道a.LIA"), dir_ / "河道A.Lia");
+  EXPECT_EQ(FindNoCase(dir_, "河流a.LIA"), dir_ / "河流a.LIA");
+}
+
+TEST_F(TempDir, WriteReplacesOtherCaseInsteadOfDoubling) {
+  std::string err;
+  ASSERT_TRUE(WriteGbkFile(dir_ / "HD-2A.OUT", "old\n", &err)) << err;
+  ASSERT_TRUE(WriteGbkFile(dir_ / "hd-2a.out", "new\n", &err)) << err;
+  int count = 0;
+  for (auto& e : fs::directory_iterator(dir_)) {
+    (void)e;
+    ++count;
+  }
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(*ReadGbkFile(dir_ / "HD-2A.out"), "new\r\n");
+}
+
+TEST_F(TempDir, ReplaceFileKeepsNoTempBehind) {
+  std::string err;
+  ASSERT_TRUE(ReplaceFile(dir_ / "f.bin", std::string("a\0b", 3), &err)) << err;
+  ASSERT_TRUE(ReplaceFile(dir_ / "f.bin", "second", &err)) << err;
+  EXPECT_EQ(Slurp(dir_ / "f.bin"), "second");
+  EXPECT_EQ(*ReadBytes(dir_ / "f.bin"), "second");
+  int count = 0;
+  for (auto& e : fs::directory_iterator(dir_)) {
+    (void)e;
+    ++count;
+  }
+  EXPECT_EQ(count, 1);
+  EXPECT_TRUE(FolderWritable(dir_));
+}
+
+TEST_F(TempDir, ReplaceFileFailsInMissingFolder) {
+  std::string err;
+  const fs::path p = dir_ / "没有" / "QX-1a.out";
+  EXPECT_FALSE(ReplaceFile(p, "x", &err));
+  EXPECT_NE(err.find("无法写入文件"), std::string::npos) << err;
+  EXPECT_NE(err.find(p.string()), std::string::npos) << err;
+  EXPECT_FALSE(WriteGbkFile(p, "x", &err));
+  EXPECT_FALSE(FolderWritable(dir_ / "没有"));
+}
+
+TEST_F(TempDir, ReplaceFileFailsInReadOnlyFolderAndKeepsOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  std::string err;
+  const fs::path p = dir_ / "QX-1a.out";
+  ASSERT_TRUE(ReplaceFile(p, "old", &err)) << err;
+  fs::permissions(dir_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_FALSE(FolderWritable(dir_));
+  EXPECT_FALSE(ReplaceFile(p, "new", &err));
+  EXPECT_NE(err.find("无法写入文件"), std::string::npos) << err;
+  EXPECT_NE(err.find(p.string()), std::string::npos) << err;
+  EXPECT_EQ(Slurp(p), "old");
+}
+
+TEST_F(TempDir, ReplaceFileFailsOverFolderAndUnconvertibleText) {
+  std::string err;
+  fs::create_directory(dir_ / "sub");
+  EXPECT_FALSE(ReplaceFile(dir_ / "sub", "x", &err));
+  EXPECT_NE(err.find("无法写入文件"), std::string::npos);
+  ASSERT_TRUE(WriteGbkFile(dir_ / "a.out", "keep\n", &err));
+  EXPECT_FALSE(WriteGbkFile(dir_ / "a.out", "\xF0\x9F\x98\x80", &err));
+  EXPECT_NE(err.find(( dir_ / "a.out").string()), std::string::npos) << err;
+  EXPECT_EQ(Slurp(dir_ / "a.out"), "keep\r\n");
+  EXPECT_FALSE(ReadBytes(dir_ / "sub").has_value());
+}

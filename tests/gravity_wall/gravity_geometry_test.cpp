@@ -1,0 +1,108 @@
+// The gravity wall's section drawing as data: labels, dimension texts and the cases where
+// parts are left out, on window and printer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gravity_geometry.h"
+
+namespace wall {
+namespace {
+
+WallData Example() {
+  WallData d;
+  d.B0 = 0.6f; d.B1 = 0.3f; d.B2 = 0.8f; d.B3 = 0.4f; d.B4 = 0.6f; d.B5 = 0.3f; d.BD = 3;
+  d.H0 = 4; d.H1 = 0.5f; d.H3 = 2; d.H4 = 2;
+  return d;
+}
+
+std::vector<std::string> Texts(const WallDrawing& g) {
+  std::vector<std::string> t;
+  for (const auto& o : g.ops)
+    if (o.kind == DrawOp::Text) t.push_back(o.text);
+  return t;
+}
+
+int Count(const WallDrawing& g, DrawOp::Kind k) {
+  return static_cast<int>(std::count_if(g.ops.begin(), g.ops.end(),
+                                        [&](const DrawOp& o) { return o.kind == k; }));
+}
+
+TEST(GravityDrawing, ExampleOnWindowAndPrinter) {
+  const WallDrawing w = GravitySectionDrawing(Example(), DrawSurface::Window);
+  const WallDrawing p = GravitySectionDrawing(Example(), DrawSurface::Printer);
+  ASSERT_TRUE(w.ok);
+  ASSERT_TRUE(p.ok);
+  const std::vector<std::string> expected = {
+      "E", "E'", "B", "B'", "A", "A'", " 600 ", " 300 ", " 800 ", " 400 ", " 600 ", " 300 ",
+      " 3000 ", " 4000 ", " 500 ", " 2000 ", " 2000 ", " 工程断面图 ", "尺寸单位：毫米"};
+  EXPECT_EQ(Texts(w), expected);
+  std::vector<std::string> printed = expected;
+  printed[17] = " 工 程 断 面 图 ";
+  EXPECT_EQ(Texts(p), printed);
+  EXPECT_EQ(Count(w, DrawOp::Point), 16);
+  EXPECT_EQ(Count(w, DrawOp::EndDoc), 0);
+  EXPECT_EQ(p.ops.back().kind, DrawOp::EndDoc);
+  // Scale: 1.5 times the section each way.
+  EXPECT_EQ(w.ops.front().kind, DrawOp::Scale);
+  EXPECT_NEAR(w.ops.front().x2, 4.5, 1e-5);
+  EXPECT_NEAR(w.ops.front().y2, 6.75, 1e-5);
+}
+
+TEST(GravityDrawing, PartsLeftOut) {
+  WallData noUpperSlope = Example();
+  noUpperSlope.H4 = 0;
+  noUpperSlope.H3 = 4;
+  const auto t = Texts(GravitySectionDrawing(noUpperSlope, DrawSurface::Window));
+  EXPECT_EQ(std::count(t.begin(), t.end(), "E"), 0);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "E'"), 0);
+  EXPECT_EQ(std::count(t.begin(), t.end(), " 0 "), 1);  // the H4 entry is still written
+
+  WallData upright = Example();
+  upright.B2 = 0;
+  upright.BD = 2.2f;
+  const WallDrawing g = GravitySectionDrawing(upright, DrawSurface::Window);
+  const auto t2 = Texts(g);
+  EXPECT_EQ(std::count(t2.begin(), t2.end(), " 800 "), 0);
+  EXPECT_EQ(std::count(t2.begin(), t2.end(), " 0 "), 0);
+  EXPECT_EQ(Count(g, DrawOp::Point), 16);  // its point is still set
+}
+
+TEST(GravityDrawing, DimensionTextsInMillimetres) {
+  EXPECT_EQ(DimensionText(0.35f), " 350 ");
+  EXPECT_EQ(DimensionText(1.2f), " 1200 ");
+  EXPECT_EQ(DimensionText(0.5f), " 500 ");
+}
+
+TEST(GravityDrawing, NothingToDrawWithoutWidthOrHeight) {
+  WallData d;
+  const WallDrawing g = GravitySectionDrawing(d, DrawSurface::Window);
+  EXPECT_FALSE(g.ok);
+  EXPECT_TRUE(g.ops.empty());
+  EXPECT_FALSE(g.message.empty());
+}
+
+TEST(GravityDrawing, LeavesTheSurfaceInItsRestingState) {
+  const WallDrawing g = GravitySectionDrawing(Example(), DrawSurface::Window);
+  double size = 0, width = 0;
+  int color = -1, style = -1, bold = -1, underline = -1;
+  for (const auto& o : g.ops) {
+    if (o.kind == DrawOp::FontSize) size = o.number;
+    if (o.kind == DrawOp::DrawWidth) width = o.number;
+    if (o.kind == DrawOp::ForeColor) color = o.value;
+    if (o.kind == DrawOp::DrawStyle) style = o.value;
+    if (o.kind == DrawOp::FontBold) bold = o.value;
+    if (o.kind == DrawOp::FontUnderline) underline = o.value;
+  }
+  EXPECT_EQ(size, 10);
+  EXPECT_EQ(width, 3);
+  EXPECT_EQ(color, kBlack);
+  EXPECT_EQ(style, static_cast<int>(LineStyle::Solid));
+  EXPECT_EQ(bold, 0);
+  EXPECT_EQ(underline, 0);
+}
+
+}  // namespace
+}  // namespace wall

@@ -1,0 +1,417 @@
+// Window-level tests of Vintrel: the input form walked through the scripted modal services,
+// the project-file commands with cancelled dialogs and bad files, the sketch form, the
+// results and drawing guards, the help window, and the section drawing on a recording sheet.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <map>
+
+#include "section_drawing.h"
+#include "wall_file.h"
+#include "gravity_core.h"
+#include "gravity_form.h"
+#include "gravity_geometry.h"
+#include "gravity_window.h"
+#include "platform/canvas.h"
+#include "platform/twips.h"
+#include "shell/mainwindow.h"
+#include "shell/viewer.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/widgets.h"
+
+namespace {
+
+using testing_support::Click;
+using testing_support::ScriptedUi;
+using testing_support::SetControlText;
+using testing_support::TempProgramFolder;
+using wall::WallData;
+
+// The example wall of the report: box name → text typed.
+const std::map<QString, QString> kExample = {
+    {"Text0", "挡墙一"}, {"Text1", "0.6"},  {"Text2", "0.3"},   {"Text3", "0.8"},
+    {"Text4", "0.4"},   {"Text5", "0.6"},  {"Text6", "0.3"},   {"Text7", "4"},
+    {"Text8", "0.5"},   {"Text9", "2"},    {"Text10", "2"},    {"Text11", "2.2"},
+    {"Text12", "1.8"},  {"Text13", "2.4"}, {"Text14", "0.45"}, {"Text15", "30"},
+    {"Text16", "0"}};
+
+void Example(WallData& d) {
+  d.C = "挡墙一";
+  d.B0 = 0.6f, d.B1 = 0.3f, d.B2 = 0.8f, d.B3 = 0.4f, d.B4 = 0.6f, d.B5 = 0.3f;
+  d.H0 = 4, d.H1 = 0.5f, d.H3 = 2, d.H4 = 2;
+  d.C0 = 2.2f, d.C1 = 1.8f, d.C3 = 2.4f, d.f = 0.45f, d.F1 = 30, d.B = 0;
+}
+
+// Fills Form2 with the given boxes (the others stay empty) and presses OK.
+std::function<void(QDialog*)> FillAndOk(std::map<QString, QString> boxes) {
+  return [boxes](QDialog* d) {
+    for (const auto& [name, text] : boxes) SetControlText(d, name, text);
+    Click(d, "Command1");
+  };
+}
+
+class VintrelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui.Install();
+    shell::MainWindow::SetQuitAction([this] { ++quits; });
+  }
+  void TearDown() override { shell::MainWindow::SetQuitAction({}); }
+
+  QString Path(const QString& name) const { return folder.File(name); }
+  // The input entries of the log, in order.
+  std::vector<testing_support::LogEntry> Inputs() const {
+    std::vector<testing_support::LogEntry> out;
+    for (const auto& e : ui.log())
+      if (e.kind == "input") out.push_back(e);
+    return out;
+  }
+  // Opens a prepared project through the Open command.
+  void OpenExample(const QString& name = "ex.tl") {
+    WallData d;
+    Example(d);
+    ASSERT_TRUE(wall::WriteWallProject(wall::WallProgram::Gravity, Path(name).toStdString(), d).ok);
+    ui.AnswerFile(Path(name));
+    program.Open();
+  }
+
+  TempProgramFolder folder;
+  ScriptedUi ui;
+  wall::GravityMain program;
+  int quits = 0;
+};
+
+TEST_F(VintrelTest, NewAsksAgainForEveryEmptyBoxAndWritesTheProject) {
+  auto boxes = kExample;
+  boxes.erase("Text0");   // the name
+  boxes.erase("Text3");   // B2
+  boxes["Text6"] = "  ";  // blanks only: not empty, read as 0 without a prompt
+  boxes["Text14"] = "x";  // not a number: read as 0 without a message
+  boxes.erase("Text16");  // B
+  ui.AnswerFile(Path("new.tl"))
+      .ExpectForm("Form2", FillAndOk(boxes))
+      .CancelInput("C$=")          // a cancelled prompt is asked again
+      .AnswerInput("挡墙二", "C$=")
+      .AnswerInput("abc", "B2=")   // not a number: asked again
+      .CancelInput("B2=")
+      .AnswerInput(" 0.8 ", "B2=")
+      .AnswerInput("1e40", "B=")   // does not fit a single: asked again
+      .AnswerInput("5", "B=");
+  program.New();
+  EXPECT_TRUE(ui.ScriptDone());
+
+  const WallData& d = program.Data();
+  EXPECT_EQ(d.C, "挡墙二");
+  EXPECT_FLOAT_EQ(d.B2, 0.8f);
+  EXPECT_FLOAT_EQ(d.B5, 0);
+  EXPECT_FLOAT_EQ(d.f, 0);
+  EXPECT_FLOAT_EQ(d.B, 5);
+  EXPECT_FLOAT_EQ(d.H0, 4);
+  EXPECT_EQ(d.FileOK, 1);
+  EXPECT_EQ(d.RunOK, 0);
+  EXPECT_EQ(d.Mode, 0);
+  EXPECT_EQ(QString::fromStdString(d.FilePath), Path("new.tl"));
+
+  // Messages without a title, prompts under "补输入框" at (4000, 4700) with the current value.
+  const QStringList messages = ui.Messages();
+  ASSERT_EQ(messages.size(), 4);
+  EXPECT_EQ(messages[0], "工程名称 C$ 未输入,补输！");
+  EXPECT_EQ(messages[1], "前坡斜宽 B2 未输入,补输！");
+  EXPECT_EQ(messages[2], "墙顶背填土角 b 未输入,补输！");
+  EXPECT_EQ(messages[3], "文件已新建完毕，可进入校对或运行");
+  for (const auto& e : ui.log()) {
+    if (e.kind == "input") {
+      EXPECT_EQ(e.title, "补输入框");
+      EXPECT_EQ(e.x, 4000);
+      EXPECT_EQ(e.y, 4700);
+      EXPECT_EQ(e.defaultText, e.text.endsWith("C$=") ? "" : "0");
+    } else if (e.kind == "message" && e.text.contains("未输入")) {
+      EXPECT_EQ(e.title, "");
+      EXPECT_EQ(e.buttons, platform::OkOnly);
+    } else if (e.kind == "message") {
+      EXPECT_EQ(e.title, "提示框");
+    }
+  }
+
+  WallData back;
+  ASSERT_TRUE(wall::ReadWallProject(wall::WallProgram::Gravity, Path("new.tl").toStdString(), back).ok);
+  EXPECT_EQ(back.C, "挡墙二");
+  EXPECT_FLOAT_EQ(back.B2, 0.8f);
+  EXPECT_FLOAT_EQ(back.B, 5);
+}
+
+TEST_F(VintrelTest, OkOnAnEmptyFormAsksSeventeenTimesInBoxOrder) {
+  const QStringList prompts = {
+      "请补输工程名称(最好五个汉字)               C$=",
+      "请补输墙顶宽     (单位:米)                  B0=",
+      "请补输前址宽     (单位:米)                  B1=",
+      "请补输前坡斜宽   (单位:米)                  B2=",
+      "请补输后坡上部宽 (单位:米)                  B3=",
+      "请补输后坡下部宽 (单位:米)                  B4=",
+      "请补输入后址宽     (单位:米)                  B5=",
+      "请补输入挡墙全高   (单位:米)                  H0=",
+      "请补输入挡墙底板厚 (单位:米)                  H1=",
+      "请补输入墙背斜坡下部高(单位:米)               H3=",
+      "请补输入墙背斜坡上部高(单位:米)               H4=",
+      "请补输入墙身砌石体自重(单位:吨/立米)          C0=",
+      "请补输入墙背填土湿重  (单位:吨/立米)          C1=",
+      "请补输入墙底板自重   (单位:吨/立米)           C3=",
+      "请补输入墙身与基础摩擦系数                      F=",
+      "请补输入墙背填土摩擦角 (单位:度)              F1=",
+      "请补输入输入墙背上部填土倾角 (单位:度)          B=",
+  };
+  ui.AnswerFile(Path("e.tl")).ExpectForm("Form2", FillAndOk({}));
+  QStringList answers = {"名"};
+  for (int i = 1; i < 17; ++i) answers << QString::number(i);
+  ui.AnswerInputs(answers);
+  program.New();
+  EXPECT_EQ(ui.Prompts(), prompts);
+  const QStringList messages = ui.Messages();
+  ASSERT_EQ(messages.size(), 18);
+  EXPECT_EQ(messages[6], "后址宽 B5 未输入.补输！");
+  EXPECT_EQ(messages[7], "挡墙全高 H0 未输入 ,补输！");
+  EXPECT_EQ(messages[13], "墙底板砼自重 C3 未输入,补输！");
+  const WallData& d = program.Data();
+  EXPECT_EQ(d.C, "名");
+  EXPECT_FLOAT_EQ(d.B0, 1);
+  EXPECT_FLOAT_EQ(d.H0, 7);
+  EXPECT_FLOAT_EQ(d.B, 16);
+}
+
+TEST_F(VintrelTest, CheckShowsTheStoredValuesAndExitKeepsThem) {
+  OpenExample();
+  ui.ClearLog();
+  // Check: the boxes show the stored values; OK without changes stores them again.
+  ui.ExpectForm("Form2", [](QDialog* d) {
+    EXPECT_EQ(testing_support::ControlText(d, "Text0"), "挡墙一");
+    EXPECT_EQ(testing_support::ControlText(d, "Text1"), "0.6");
+    EXPECT_EQ(testing_support::ControlText(d, "Text7"), "4");
+    EXPECT_EQ(testing_support::ControlText(d, "Text14"), "0.45");
+    SetControlText(d, "Text1", "0.7");
+    Click(d, "Command2");  // exit: nothing stored
+  });
+  program.Data().RunOK = 1;
+  program.Check();
+  EXPECT_FLOAT_EQ(program.Data().B0, 0.6f);
+  EXPECT_EQ(program.Data().RunOK, 0);
+  EXPECT_EQ(program.Data().Mode, 1);
+  EXPECT_EQ(ui.Messages().value(0), "已校对完毕,注意要先进行运算，才能进入浏览或打印");
+}
+
+TEST_F(VintrelTest, CancelledDialogsAndSaveWithoutAProjectChangeNothing) {
+  ui.CancelFile();
+  program.New();  // no form, no file ready
+  EXPECT_EQ(program.Data().FileOK, 0);
+  EXPECT_TRUE(program.Data().FilePath.empty());
+
+  ui.CancelFile();
+  program.Open();
+  ui.CancelFile();
+  program.SaveAs();
+  program.Save();  // no project named: says so, writes nothing
+  program.Check();
+  const QStringList messages = ui.Messages();
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_EQ(messages[0], "文件未打开或其它错误，退出后纠正");
+  EXPECT_EQ(ui.log().back().title, "出错窗口");
+  EXPECT_EQ(ui.log().back().icon, platform::Exclamation);
+  EXPECT_EQ(program.Data().FileOK, 0);
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(VintrelTest, OpenReplacesTheProjectOnlyAfterAWholeCleanRead) {
+  OpenExample();
+  EXPECT_EQ(ui.Messages().value(0), "文件已打开，可进入校对或运算");
+  program.Data().RunOK = 1;
+
+  // A file whose second record holds a bad value: refused, naming the line; nothing changes.
+  QFile bad(Path("bad.tl"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("\"bad\",1,2,3,4,5,6\r\n1,zz,3,4\r\n1,2,3,4,5,6\r\n");
+  bad.close();
+  ui.ClearLog();
+  ui.AnswerFile(Path("bad.tl"));
+  program.Open();
+  ASSERT_EQ(ui.log().size(), 2u);
+  EXPECT_EQ(ui.log()[1].title, "出错窗口");
+  EXPECT_TRUE(ui.log()[1].text.contains("2")) << ui.log()[1].text.toStdString();
+  EXPECT_EQ(program.Data().C, "挡墙一");
+  EXPECT_FLOAT_EQ(program.Data().B1, 0.3f);
+  EXPECT_EQ(QString::fromStdString(program.Data().FilePath), Path("ex.tl"));
+  EXPECT_EQ(program.Data().RunOK, 1);
+
+  // A missing file: the same.
+  ui.AnswerFile(Path("none.tl"));
+  program.Open();
+  EXPECT_EQ(QString::fromStdString(program.Data().FilePath), Path("ex.tl"));
+}
+
+TEST_F(VintrelTest, SaveAndSaveAsWriteWholeFilesAndAFailedWriteIsSaid) {
+  OpenExample();
+  program.Data().B0 = 0.9f;
+  ui.ClearLog();
+  program.Save();
+  EXPECT_EQ(ui.Messages().value(0), "文件已存盘");
+  WallData back;
+  ASSERT_TRUE(wall::ReadWallProject(wall::WallProgram::Gravity, Path("ex.tl").toStdString(), back).ok);
+  EXPECT_FLOAT_EQ(back.B0, 0.9f);
+
+  ui.AnswerFile(Path("other.tl"));
+  program.SaveAs();
+  EXPECT_EQ(QString::fromStdString(program.Data().FilePath), Path("other.tl"));
+  EXPECT_TRUE(QFile::exists(Path("other.tl")));
+
+  // A folder that does not exist: said under "出错窗口"; the project keeps its file.
+  ui.ClearLog();
+  ui.AnswerFile(Path("no/such/dir/x.tl"));
+  program.SaveAs();
+  ASSERT_EQ(ui.log().size(), 2u);
+  EXPECT_EQ(ui.log()[1].title, "出错窗口");
+  EXPECT_EQ(QString::fromStdString(program.Data().FilePath), Path("other.tl"));
+}
+
+TEST_F(VintrelTest, OkOnTheSketchFormMakesTheResultsNoLongerCurrent) {
+  OpenExample();
+  program.Data().RunOK = 1;
+  program.Data().Mode = 1;
+  program.ShowPict();  // toolbar key "Pict"
+  wall::GravityForm* sketch = program.Sketch();
+  ASSERT_NE(sketch, nullptr);
+  EXPECT_FALSE(sketch->isModal());
+  EXPECT_EQ(sketch->Text("Text1"), "0.6");
+  SetControlText(sketch, "Text1", "0.65");
+  Click(sketch, "Command1");
+  EXPECT_FLOAT_EQ(program.Data().B0, 0.65f);
+  EXPECT_EQ(program.Data().RunOK, 0);
+  // The file keeps the old values until Save.
+  WallData back;
+  ASSERT_TRUE(wall::ReadWallProject(wall::WallProgram::Gravity, Path("ex.tl").toStdString(), back).ok);
+  EXPECT_FLOAT_EQ(back.B0, 0.6f);
+
+  // Exit on the sketch stores nothing and leaves the flag.
+  program.Data().RunOK = 1;
+  program.Main().Dispatch("Pict");
+  ASSERT_NE(program.Sketch(), nullptr);
+  SetControlText(program.Sketch(), "Text1", "9");
+  Click(program.Sketch(), "Command2");
+  EXPECT_FLOAT_EQ(program.Data().B0, 0.65f);
+  EXPECT_EQ(program.Data().RunOK, 1);
+}
+
+TEST_F(VintrelTest, ResultsAndDrawingOpenOnlyAfterAComputation) {
+  for (const QString& key : {QString("Print"), QString("Pic")}) program.Main().Dispatch(key);
+  ASSERT_EQ(ui.log().size(), 2u);
+  for (const auto& e : ui.log()) {
+    EXPECT_EQ(e.text, "文件未运算或其它错误，退出后纠正");
+    EXPECT_EQ(e.title, "出错窗口");
+    EXPECT_EQ(e.icon, platform::Exclamation);
+  }
+  EXPECT_EQ(program.Main().Viewer(), nullptr);
+  EXPECT_EQ(program.Drawing(), nullptr);
+
+  OpenExample();
+  ui.ClearLog();
+  program.Main().Dispatch("Link");
+  EXPECT_EQ(ui.Messages().value(0), "已运算完毕，可进行游览或打印");
+  EXPECT_EQ(program.Data().RunOK, 1);
+  EXPECT_FLOAT_EQ(program.Data().BD, 3);
+
+  program.Main().Run("Print");
+  shell::ReportViewer* viewer = program.Main().Viewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->windowTitle(), "Form6");
+  QAction* print = viewer->MenuItem("Comm2");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->text(), "打印计算成果");
+  QMenu* menu = nullptr;
+  for (QAction* top : viewer->findChild<QMenuBar*>()->actions())
+    if (top->menu() && top->menu()->actions().contains(print)) menu = top->menu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), "打 印");
+  EXPECT_EQ(menu->actions().value(0), viewer->MenuItem("Comman1C"));
+  viewer->MenuItem("comm1")->trigger();
+  EXPECT_TRUE(viewer->Box()->toPlainText().contains("工程重力式档土墙稳定,应力计算"));
+
+  program.Main().Run("Pic");
+  ASSERT_NE(program.Drawing(), nullptr);
+  EXPECT_EQ(program.Drawing()->windowTitle(), "成果图框");
+
+  // A check makes the guards refuse again.
+  ui.ExpectForm("Form2", [](QDialog* d) { Click(d, "Command1"); });
+  program.Check();
+  ui.ClearLog();
+  program.Main().Run("Print");
+  EXPECT_EQ(ui.Messages().value(0), "文件未运算或其它错误，退出后纠正");
+}
+
+TEST_F(VintrelTest, HelpWindowWritesAndShowsTheGravityWallText) {
+  program.Main().Run("Help");
+  auto* help = program.Main().findChild<QDialog*>("Form7");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), "Form8");
+  auto* box = help->findChild<QPlainTextEdit*>("Text1");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isReadOnly());
+  EXPECT_TRUE(QFile::exists(Path("Tt-1.Txt")));
+  EXPECT_TRUE(box->toPlainText().contains("三；本程序演算流程是："));
+  EXPECT_FALSE(box->toPlainText().contains("二；"));
+}
+
+TEST_F(VintrelTest, QuitFromMenuAndToolbar) {
+  program.Main().Run("Quit");
+  program.Main().Dispatch("Quit");
+  program.Main().Dispatch("quit");  // keys are compared with their letter case
+  EXPECT_EQ(quits, 2);
+}
+
+// The section drawing replayed on a recording sheet: outline from the crest around the
+// section, check sections in red dash-dot, dimension texts in millimetres.
+TEST(VintrelDrawing, ReplaysTheSectionOnTheSheet) {
+  WallData d;
+  Example(d);
+  d.B1 = 0.35f;
+  d.BD = d.B0 + d.B1 + d.B2 + d.B3 + d.B4 + d.B5;
+  for (wall::DrawSurface surface : {wall::DrawSurface::Window, wall::DrawSurface::Printer}) {
+    const wall::WallDrawing drawing = wall::GravitySectionDrawing(d, surface);
+    ASSERT_TRUE(drawing.ok);
+    platform::RecordingSurface sheet;
+    platform::Canvas c(&sheet);
+    wall::ReplayDrawing(drawing, c);
+
+    const auto lines = sheet.OpsOf(platform::OpKind::Line);
+    ASSERT_GE(lines.size(), 9u);
+    // The crest, then the eight sides from the current point, back to the crest's front corner.
+    const double WS = 0.6 + 0.35 + 0.8 + 0.4 + 0.6 + 0.3, HS = 4.5;
+    const double DX = 0.1 * WS, DY = 0.1 * HS;
+    EXPECT_NEAR(lines[0].user1.x(), DX + 0.35 + 0.8, 1e-5);
+    EXPECT_NEAR(lines[0].user1.y(), DY, 1e-5);
+    EXPECT_NEAR(lines[0].user2.x(), DX + 0.35 + 0.8 + 0.6, 1e-5);
+    EXPECT_NEAR(lines[8].user2.x(), DX + 0.35 + 0.8, 1e-5);
+    EXPECT_NEAR(lines[8].user2.y(), DY, 1e-5);
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(lines[i].color, QColor(Qt::black));
+      EXPECT_EQ(lines[i].width, surface == wall::DrawSurface::Window ? 3 : 5);
+      EXPECT_EQ(lines[i].style, 0);
+    }
+    EXPECT_EQ(lines[9].color, QColor(255, 0, 0));  // the first check section
+    EXPECT_EQ(lines[9].style, 3);
+
+    QStringList texts;
+    for (const auto& t : sheet.OpsOf(platform::OpKind::Text)) texts << t.text;
+    for (const char* t : {" 350 ", " 600 ", " 800 ", " 4000 ", " 500 ", " 3050 ", "E", "B'",
+                          "A'", "尺寸单位：毫米"})
+      EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(texts.contains(surface == wall::DrawSurface::Window ? " 工程断面图 "
+                                                                    : " 工 程 断 面 图 "));
+    const bool ended = !sheet.OpsOf(platform::OpKind::EndDoc).empty();
+    EXPECT_EQ(ended, surface == wall::DrawSurface::Printer);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Tests of the start-up: the title window during the wait, the main window after it, and
+// what becomes of the title window in each program's way.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include "frame/app.h"
+#include "platform/twips.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+#include "tests/support/scripted_ui.h"
+
+namespace {
+
+// A clock that moves half a second per reading and notes what was on screen at each
+// processing of events.
+class StepClock : public platform::Clock {
+ public:
+  float Timer() override {
+    ++readings;
+    return now += 0.5f;
+  }
+  void ProcessEvents() override {
+    QWidget* title = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form4" && w->isVisible()) title = w;
+    titleSeen = titleSeen || title != nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form1" && w->isVisible()) mainSeenDuringWait = true;
+  }
+  float now = 1000;
+  int readings = 0;
+  bool titleSeen = false;
+  bool mainSeenDuringWait = false;
+};
+
+bool TitleVisible() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form4" && w->isVisible()) return true;
+  return false;
+}
+
+void Clean(shell::Started& s) {
+  delete s.main;
+  if (s.title) delete s.title.data();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Startup, FrameShowsTitleWaitsThenMainWithTitleBehind) {
+  testing_support::ScriptedUi ui;
+  ui.Install();
+  StepClock clock;
+  bool titleAtInstall = false;
+  shell::Started s = shell::Main(
+      frame::FrameProfile(), [&](shell::MainWindow&) { titleAtInstall = TitleVisible(); }, clock);
+  EXPECT_TRUE(clock.titleSeen);
+  EXPECT_FALSE(clock.mainSeenDuringWait);
+  EXPECT_GE(clock.readings, 6);  // more than two seconds in half-second steps
+
+  ASSERT_NE(s.main, nullptr);
+  EXPECT_TRUE(s.main->isVisible());
+  EXPECT_TRUE(s.main->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(titleAtInstall);
+  ASSERT_FALSE(s.title.isNull());
+  EXPECT_TRUE(s.title->isVisible());  // left loaded behind the main window
+
+  // The title window as the frame program has it.
+  EXPECT_EQ(s.title->windowTitle(), "标  题");
+  EXPECT_EQ(s.title->Text("Label1"), "Brenhold 内 力 计 算 ");
+  EXPECT_EQ(s.title->pos(), QPoint(platform::Px(100), platform::Px(100)));
+  const QSize screen = platform::ScreenTwips();
+  EXPECT_EQ(s.title->size(), QSize(platform::Px(screen.width()), platform::Px(screen.height() * 0.9)));
+  Clean(s);
+}
+
+TEST(Startup, TitleWindowUnloadedBeforeOrAfterTheMainWindow) {
+  testing_support::ScriptedUi ui;
+  ui.Install();
+  struct Case {
+    shell::TitleAfter after;
+    bool titleAtInstall;
+  };
+  const Case cases[] = {
+      {shell::TitleAfter::UnloadBeforeMain, false},
+      {shell::TitleAfter::UnloadAfterMain, true},
+  };
+  for (const Case& c : cases) {
+    shell::Profile p = frame::FrameProfile();
+    p.startup.after = c.after;
+    p.startup.delay = 1;
+    StepClock clock;
+    bool titleAtInstall = !c.titleAtInstall;
+    shell::Started s = shell::Main(p, [&](shell::MainWindow&) { titleAtInstall = TitleVisible(); }, clock);
+    EXPECT_TRUE(clock.titleSeen);
+    EXPECT_EQ(titleAtInstall, c.titleAtInstall);
+    EXPECT_TRUE(s.main->isVisible());
+    EXPECT_FALSE(TitleVisible());
+    Clean(s);
+  }
+}
+
+TEST(Startup, WithoutTitleWindowFormOneOpensAtOnce) {
+  testing_support::ScriptedUi ui;
+  ui.Install();
+  shell::Profile p = frame::FrameProfile();
+  p.startup.title.reset();
+  StepClock clock;
+  shell::Started s = shell::Main(p, {}, clock);
+  EXPECT_EQ(clock.readings, 0);
+  EXPECT_TRUE(s.title.isNull());
+  ASSERT_NE(s.main, nullptr);
+  EXPECT_TRUE(s.main->isVisible());
+  Clean(s);
+}
+
+}  // namespace

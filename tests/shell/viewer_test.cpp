@@ -1,0 +1,154 @@
+// Tests of the text-file loader and the report viewer: pages found whatever their letter
+// case, a missing page keeping the text shown, printer set-up answers, printing that fails loudly.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include "common/textfile.h"
+#include "frame/app.h"
+#include "platform/printing.h"
+#include "platform/program.h"
+#include "shell/loadtextfile.h"
+#include "shell/viewer.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/widgets.h"
+
+namespace {
+
+using testing_support::ScriptedUi;
+using testing_support::TempProgramFolder;
+
+// Writes UTF-8 text as GBK bytes with CR LF under exactly that name.
+void WritePage(const QString& path, const QString& text) {
+  const auto gbk = common::Utf8ToGbk(QString(text).replace("\n", "\r\n").toStdString());
+  ASSERT_TRUE(gbk.has_value());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(gbk->data(), static_cast<qint64>(gbk->size()));
+}
+
+const QString kPageOne = "  ┏━━┯━━━━┓\n  ┃节点│ 弯矩  ┃\n  ┗━━┷━━━━┛\n";
+const QString kPageTwo = "  第二页  剪力 轴力\n    1   0.300\n";
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui.Install();
+    platform::UsePdfFallbackIfNoPrinter();  // the printer's PDF goes to this test's folder
+    shows = 0;
+    viewer = new shell::ReportViewer(frame::FrameProfile().viewer, {}, [this] { ++shows; });
+  }
+  void TearDown() override { delete viewer.data(); }
+
+  TempProgramFolder folder;
+  ScriptedUi ui;
+  QPointer<shell::ReportViewer> viewer;
+  int shows = 0;
+};
+
+TEST_F(ViewerTest, LoadStartsEmptyAndScreenSized) {
+  EXPECT_EQ(viewer->objectName(), "Form10");
+  EXPECT_EQ(viewer->windowTitle(), "Brenhold游览，打印窗");
+  EXPECT_TRUE(viewer->Box()->toPlainText().isEmpty());
+  EXPECT_TRUE(viewer->Box()->isReadOnly());
+  // Menu items, in their menus.
+  for (const char* name : {"Lone", "Ltwo", "Comman1C", "Pone", "Ptwo", "Exit"})
+    EXPECT_NE(viewer->MenuItem(name), nullptr) << name;
+}
+
+TEST_F(ViewerTest, PagesAreFoundWhateverTheirLetterCase) {
+  struct Case {
+    QString written;
+    int page;
+    QString text;
+  };
+  const Case cases[] = {
+      {"QX-1a.out", 0, kPageOne},
+      {"qx-1B.Out", 1, kPageTwo},
+  };
+  for (const Case& c : cases) {
+    WritePage(folder.File(c.written), c.text);
+    testing_support::Trigger(viewer, c.page == 0 ? "Lone" : "Ltwo");
+    EXPECT_EQ(viewer->Box()->toPlainText(), c.text) << c.written.toStdString();
+  }
+  EXPECT_TRUE(ui.log().empty());
+}
+
+TEST_F(ViewerTest, MissingPageKeepsWhatWasShown) {
+  // No page files at all: the box stays empty, and nothing is said.
+  testing_support::Trigger(viewer, "Lone");
+  testing_support::Trigger(viewer, "Ltwo");
+  EXPECT_TRUE(viewer->Box()->toPlainText().isEmpty());
+
+  WritePage(folder.File("QX-1a.OUT"), kPageOne);
+  testing_support::Trigger(viewer, "Lone");
+  testing_support::Trigger(viewer, "Ltwo");
+  EXPECT_EQ(viewer->Box()->toPlainText(), kPageOne);
+  EXPECT_TRUE(ui.log().empty());
+}
+
+TEST(LoadTextFile, AnyFailureLeavesTheBoxAsItWas) {
+  TempProgramFolder folder;
+  QFile bad(folder.File("bad.txt"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("\x81\x20\xff\xff");  // not GBK
+  bad.close();
+  QDir().mkdir(folder.File("folder.txt"));
+  struct Case {
+    const char* what;
+    QString path;
+  };
+  const Case cases[] = {
+      {"missing", folder.File("none.txt")},
+      {"not GBK", folder.File("bad.txt")},
+      {"a folder", folder.File("folder.txt")},
+      {"empty path", QString()},
+  };
+  QPlainTextEdit box;
+  for (const Case& c : cases) {
+    box.setPlainText("before");
+    shell::LoadTextFile(c.path, &box);
+    EXPECT_EQ(box.toPlainText(), "before") << c.what;
+  }
+  shell::LoadTextFile(folder.File("none.txt"), nullptr);  // no box: nothing happens
+}
+
+TEST_F(ViewerTest, PrinterSetupSaysWhatHappened) {
+  struct Case {
+    bool ok;
+    QString said;
+  };
+  const Case cases[] = {
+      {true, "message||已设置,可指定打印页,进行打印.|0|0"},
+      {false, "message||设置有错.|0|0"},
+  };
+  for (const Case& c : cases) {
+    ui.ClearLog();
+    ui.AnswerPrinter(c.ok);
+    testing_support::Trigger(viewer, "Comman1C");
+    EXPECT_EQ(ui.LogLines(), QStringList({"printer||1-1", c.said}));
+  }
+}
+
+TEST_F(ViewerTest, PrintAfterAFailedLoadPrintsWhatIsShown) {
+  WritePage(folder.File("QX-1a.OUT"), kPageOne);
+  testing_support::Trigger(viewer, "Lone");
+  EXPECT_TRUE(viewer->Print(1));  // page two is missing
+  EXPECT_EQ(viewer->Box()->toPlainText(), kPageOne);
+  EXPECT_TRUE(ui.log().empty());
+  EXPECT_GT(QFile(platform::PdfFallbackPath()).size(), 0);
+}
+
+TEST_F(ViewerTest, ExitUnloadsAndShowsFormOne) {
+  viewer->show();
+  testing_support::Trigger(viewer, "Exit");
+  EXPECT_EQ(shows, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(viewer.isNull());
+}
+
+}  // namespace

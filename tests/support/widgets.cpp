@@ -1,0 +1,112 @@
+// Helpers for widget tests: controls found by name, typed into and clicked; a temporary
+// program folder.
+#include "tests/support/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <memory>
+
+#include "platform/program.h"
+
+namespace testing_support {
+
+QWidget* FindControl(QWidget* root, const QString& name) {
+  if (!root) return nullptr;
+  if (root->objectName() == name) return root;
+  return root->findChild<QWidget*>(name);
+}
+
+QAction* FindAction(QWidget* root, const QString& name) {
+  if (!root) return nullptr;
+  return root->findChild<QAction*>(name);
+}
+
+void SetControlText(QWidget* root, const QString& name, const QString& text) {
+  QWidget* w = FindControl(root, name);
+  if (!w) {
+    ADD_FAILURE() << "No control named " << name.toStdString();
+    return;
+  }
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+    emit e->textEdited(text);
+  } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    e->setPlainText(text);
+  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+    e->setPlainText(text);
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    const int i = c->findText(text);
+    if (i >= 0) c->setCurrentIndex(i);
+    if (c->isEditable()) c->setEditText(text);
+    else if (i < 0) ADD_FAILURE() << "The list " << name.toStdString() << " has no item " << text.toStdString();
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(text);
+  } else {
+    ADD_FAILURE() << "The control " << name.toStdString() << " holds no text";
+  }
+}
+
+QString ControlText(QWidget* root, const QString& name) {
+  QWidget* w = FindControl(root, name);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+  if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (!w) ADD_FAILURE() << "No control named " << name.toStdString();
+  return QString();
+}
+
+void Click(QWidget* root, const QString& name) {
+  auto* b = qobject_cast<QAbstractButton*>(FindControl(root, name));
+  if (!b) {
+    ADD_FAILURE() << "No button named " << name.toStdString();
+    return;
+  }
+  if (!b->isEnabled()) {
+    ADD_FAILURE() << "The button " << name.toStdString() << " is disabled";
+    return;
+  }
+  b->click();
+}
+
+void Trigger(QWidget* root, const QString& name) {
+  QAction* a = FindAction(root, name);
+  if (!a) {
+    ADD_FAILURE() << "No menu item named " << name.toStdString();
+    return;
+  }
+  if (!a->isEnabled()) {
+    ADD_FAILURE() << "The menu item " << name.toStdString() << " is disabled";
+    return;
+  }
+  a->trigger();
+}
+
+TempProgramFolder::TempProgramFolder() {
+  auto dir = std::make_unique<QTemporaryDir>();
+  EXPECT_TRUE(dir->isValid()) << "cannot make a temporary folder";
+  path_ = dir->path();
+  dir->setAutoRemove(false);
+  previous_ = platform::ProgramFolder();
+  platform::SetProgramFolder(path_);
+}
+
+TempProgramFolder::~TempProgramFolder() {
+  platform::SetProgramFolder(previous_);
+  QDir(path_).removeRecursively();
+}
+
+QString TempProgramFolder::File(const QString& name) const { return QDir(path_).filePath(name); }
+
+}  // namespace testing_support

@@ -1,0 +1,39 @@
+// Small helpers for widget tests: find a control by its name, type into it, click it,
+// pick a menu item.
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QAction;
+
+namespace testing_support {
+
+// The child (any depth) of that objectName; nullptr when none.
+QWidget* FindControl(QWidget* root, const QString& name);
+// The action of that objectName among root's menus and children; nullptr when none.
+QAction* FindAction(QWidget* root, const QString& name);
+
+// Sets the text of a line edit, text box, combo box (edit text or matching item) or label.
+// Fails the test when the control is missing or cannot hold text.
+void SetControlText(QWidget* root, const QString& name, const QString& text);
+QString ControlText(QWidget* root, const QString& name);
+// Clicks a button (or toggles a check/option button); fails the test when missing or disabled.
+void Click(QWidget* root, const QString& name);
+// Triggers a menu item; fails the test when missing or disabled.
+void Trigger(QWidget* root, const QString& name);
+
+// A fresh temporary folder removed at the end of the test; also the program folder
+// while it lives (platform::SetProgramFolder), restoring the previous one after.
+class TempProgramFolder {
+ public:
+  TempProgramFolder();
+  ~TempProgramFolder();
+  QString path() const { return path_; }
+  QString File(const QString& name) const;  // path() + "/" + name
+
+ private:
+  QString path_;
+  QString previous_;
+};
+
+}  // namespace testing_support
