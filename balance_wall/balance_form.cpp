@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "reentry_form.h"
 #include "shell/dialogcancel.h"
+#include "shell/helpwindow.h"
 
 namespace wall {
 
@@ -68,6 +69,7 @@ struct ValueBox {
   const char* unit;  // "" for none
   const char* message;
   const char* prompt;
+  double labelShift = 0;  // a long label starts this far left of its box
 };
 
 // Box order is field order and tab order.
@@ -105,7 +107,7 @@ const ValueBox kBoxes[] = {
     {"Text15", &WallData::C3, 2090, 3960, 735, "底板自重C3", LabelAt::Above, 1100, "T/M3",
      "墙底板砼自重 C3 未输入,补输！", "请补输墙底板砼自重   (单位:吨/立米)         C3="},
     {"Text16", &WallData::f, 3840, 4680, 615, "墙身与基础摩擦系数F", LabelAt::Above, 1900, "",
-     "墙身与基础摩擦系数 f 未输入,补输！", "请补输墙身与基础摩擦系数                      F="},
+     "墙身与基础摩擦系数 f 未输入,补输！", "请补输墙身与基础摩擦系数                      F=", -1400},
     {"Text17", &WallData::F1, 5280, 2400, 735, "背填土摩擦角F1", LabelAt::Above, 1500, "度",
      "墙背填土摩擦角 f1 未输入,补输！", "请补输墙背填土摩擦角 (单位:度)              F1="},
     {"Text18", &WallData::F2, 5280, 3960, 735, "反斜挖土摩擦角F2", LabelAt::Above, 1600, "度",
@@ -130,10 +132,10 @@ std::vector<Control> ValuesControls() {
   for (const ValueBox& b : kBoxes) {
     const QString name = QStringLiteral("Label%1").arg(++n);
     const bool above = b.at == LabelAt::Above;
-    const double left = above ? b.left : b.left - b.labelWidth - 30;
+    const double left = (above ? b.left : b.left - b.labelWidth - 30) + b.labelShift;
     const double top = above ? b.top - 240 : b.top;
     c.push_back({name, Kind::Label, QString::fromUtf8(b.label), left, top, b.labelWidth, 240, {},
-                 0, false, {}, QColor(255, 255, 255), false, "Picture1"});
+                 0, false, {}, QColor(255, 255, 0), false, "Picture1"});
     if (*b.unit)
       c.push_back({QStringLiteral("Unit%1").arg(n), Kind::Label, QString::fromUtf8(b.unit),
                    b.left + b.width + 30, b.top, 520, kBoxHeight, {}, 0, false, {},
@@ -153,10 +155,7 @@ BalanceValuesForm::BalanceValuesForm(WallData& data, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(size());
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0, 0, 255));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  shell::SetBackColor(this, QColor(0, 0, 255));
   SetPicture("Picture1", BalanceSectionPicture());
 
   QWidget* previous = nullptr;
@@ -207,9 +206,9 @@ QImage BalanceSectionPicture() {
   QPolygonF soil{{1500, 720}, {4900, 720}, {4900, 4300}, {3150, 4300}, {3150, 3900},
                  {3450, 2700}, {2500, 2700}, {1900, 1800}};
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(150, 110, 60));
+  p.setBrush(QColor(110, 75, 35));
   p.drawPolygon(soil);
-  p.setBrush(QColor(205, 205, 205));
+  p.setBrush(QColor(120, 120, 140));
   p.setPen(QPen(Qt::white, 30));
   p.drawPolygon(wall);
   p.setPen(QPen(QColor(80, 80, 80), 15, Qt::DashLine));

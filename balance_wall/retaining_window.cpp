@@ -63,8 +63,7 @@ shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectNam
   h.locked = false;  // the engineer may edit the text before printing it
   h.textWidthFactor = 1.0;
   h.heightFactor = 1.0;
-  h.imageWidth = 0;
-  h.imageHeight = 0;
+  h.images.clear();  // no picture beside the text
   h.printCaption = QStringLiteral("打印");
   h.printName = QStringLiteral("Comm1");
   h.exitCaption = QStringLiteral("退 出");

@@ -130,7 +130,12 @@ Decimal FromSci(const char* b, const char* end) {
   const char* p = b;
   for (; p < end && *p != 'e'; ++p)
     if (IsDigit(*p)) x.d.push_back(*p);
-  if (p < end) x.e = std::atoi(p + 1);
+  if (p < end) {
+    // The exponent "e+01" / "e-05"; the buffer is not null-terminated.
+    const char* q = p + 1;
+    if (q < end && *q == '+') ++q;
+    std::from_chars(q, end, x.e);
+  }
   while (x.d.size() > 1 && x.d.back() == '0') x.d.pop_back();
   return x;
 }
@@ -380,12 +385,16 @@ std::string RoundTripReal(float v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   std::string s(buf, r.ptr);
+  for (char& c : s)
+    if (c == 'e') c = 'E';  // "1E-07", as the old runtime wrote exponents
   if (static_cast<float>(Val(s)) == v && std::signbit(static_cast<float>(Val(s))) == std::signbit(v))
     return s;
   // Decimal → double → float may round twice; take more digits until it reads back.
   for (int prec = 9; prec <= 17; ++prec) {
     r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, prec);
     s.assign(buf, r.ptr);
+    for (char& c : s)
+      if (c == 'e') c = 'E';
     if (static_cast<float>(Val(s)) == v) return s;
   }
   r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v));

@@ -3,6 +3,7 @@
 #include "frame/app.h"
 
 #include "frame/pictures.h"
+#include "frame/walks.h"
 
 namespace frame {
 
@@ -180,7 +181,8 @@ void Install(shell::MainWindow& main) {
   // File commands mnuNew, mnuOpen, mnuSave, mnuSaveAs: registered here by the project-file
   // side, e.g. InstallFileCommands(main, TheProject()). Until then they do nothing.
 
-  // Input walk Input1 and check walk Data2: InstallWalks(main, TheProject()).
+  // Input walk Input1 and check walk Data2.
+  InstallWalks(main, TheProject());
 
   // Compute Link: InstallCompute(main, TheProject()).
 

@@ -2,6 +2,7 @@
 // from their control tables; OK of a load table hands its boxes to the load-table core.
 #include "frame/forms.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -83,6 +84,11 @@ const std::vector<LoadRow>& CantileverRows() {
       {"均布荷载", "q=", 1, 0}, {"局部荷载", "q=", 2, 3}, {"三角荷载", "q=", 4, 0},
       {"集中荷载", "P=", 5, 6}};
   return rows;
+}
+
+// A title label across the top of a table: its text centred on the band's height.
+void CentreTitle(platform::Form& f, const QString& name) {
+  if (auto* l = f.Get<QLabel>(name)) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void SetImage(platform::Form& f, const QString& name, const std::function<QImage(QSize)>& draw) {
@@ -252,6 +258,7 @@ std::unique_ptr<LoadForm> MakeBeamTable(const LoadFormTexts& t, int node, const 
   c.push_back({"Command1", Kind::Button, "确  定", 3500, buttonTop, 1215, 495});
   auto f = std::make_unique<LoadForm>("Form8", t.beamCaption, 4800, buttonTop + 600, c, BeamRows(),
                                       19, std::move(check), std::move(confirm), parent);
+  CentreTitle(*f, "Label6");
   SetImage(*f, "Image1", BeamPicture);
   f->Show(shown);
   return f;
@@ -262,7 +269,7 @@ std::unique_ptr<LoadForm> MakeColumnTable(const LoadFormTexts& t, int node, cons
                                           QWidget* parent) {
   std::vector<Control> c = {
       {"Label3", Kind::Label, t.columnTitle.arg(node), 0, 0, 3615, 495, kSong, 18, true, kCyan},
-      {"Frame1", Kind::Frame, t.columnFrame, 0, 600, 2655, 5895},
+      {"Frame1", Kind::Frame, t.columnFrame, 0, 600, 2655, 6000},
   };
   const auto& rows = ColumnRows();
   const double ys[] = {840, 1680, 2520, 3360, 4200, 4920, 5640};
@@ -282,15 +289,16 @@ std::unique_ptr<LoadForm> MakeColumnTable(const LoadFormTexts& t, int node, cons
                    false, "Frame1"});
     }
   }
-  c.push_back({"Image1", Kind::Image, "", 2640, 720, 780, 4515});
+  c.push_back({"Image1", Kind::Image, "", 2680, 720, 1000, 4515});
   c.push_back({"Command1", Kind::Button, "确 定", 2760, 5400, 855, 495});
-  double height = 6560;
+  double height = 6700;
   if (!t.columnNote.isEmpty()) {
-    c.push_back({"Label5", Kind::Label, t.columnNote, 60, 6560, 3615, 960});
+    c.push_back({"Label5", Kind::Label, t.columnNote, 60, 6700, 3615, 960});
     height += 1020;
   }
   auto f = std::make_unique<LoadForm>("Form7", t.columnCaption, 3735, height, c, rows, 11,
                                       std::move(check), std::move(confirm), parent);
+  CentreTitle(*f, "Label3");
   SetImage(*f, "Image1", ColumnPicture);
   f->Show(shown);
   return f;
@@ -332,6 +340,7 @@ std::unique_ptr<LoadForm> MakeCantileverForm(Project& p, Side side, QWidget* par
       [&p, side, n](const LoadForm::Texts& b) { return CheckCantilever(p, side, n, ToBoxes<6>(b)); },
       [&p, side, n](const LoadForm::Texts& b) { ConfirmCantilever(p, side, n, ToBoxes<6>(b)); },
       parent);
+  CentreTitle(*f, "Label1");
   SetImage(*f, "Image1", [side](QSize s) { return CantileverPicture(s, side); });
   if (p.Mode == 1) f->Show(ToTexts(StoredCantilever(p, side, n)));
   return f;

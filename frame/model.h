@@ -170,6 +170,11 @@ struct Project {
             &BP1, &BAP1, &BP2, &BAP2, &BP3, &BAP3, &BP4, &BAP4, &BP5, &BAP5,
             &RCQ, &RCQ1, &RCA1, &RCT, &RCP, &RCAP};
   }
+
+  // Added for the walks: 1 when the project in memory was made by an input walk of this run
+  // (its KC, KB, KS, uniform sections, XT and XB belong to it); 0 after Open, which builds a
+  // fresh project. Not stored in the file.
+  Int Entered = 0;
 };
 
 }  // namespace frame

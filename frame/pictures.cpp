@@ -220,41 +220,46 @@ void Title(QPainter& p, const QRectF& area, int px) {
   p.restore();
 }
 
-}  // namespace
-
-QImage ExampleSketchWide() {
-  QImage image = Blank(407, 226);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setPen(QPen(QColor(120, 120, 120), 1));
-  p.drawRect(QRectF(0.5, 0.5, 406, 225));
-  Title(p, QRectF(0, 3, 260, 16), 13);
-  // The window shows the upper 216 rows only: everything of weight stays above them.
-  FrameSketch(p, QRectF(4, 20, 262, 192), 12);
-  SectionDetail(p, QRectF(282, 8, 120, 100), 12);
-  NodeDetail(p, QRectF(282, 114, 120, 98), 12);
-  p.setPen(QColor(160, 160, 160));
-  p.drawLine(QPointF(276, 8), QPointF(276, 210));
-  p.drawLine(QPointF(286, 112), QPointF(398, 112));
+// A white sheet with a grey border, drawn on by `draw`.
+template <class Draw>
+QImage Sheet(int w, int h, Draw draw) {
+  QImage image = Blank(w, h);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    draw(p);
+  }
   return image;
 }
 
+}  // namespace
+
+QImage ExampleSketchWide() {
+  return Sheet(407, 226, [](QPainter& p) {
+    Title(p, QRectF(0, 3, 260, 16), 13);
+    // The window shows the upper 216 rows only: everything of weight stays above them.
+    FrameSketch(p, QRectF(4, 20, 262, 192), 12);
+    SectionDetail(p, QRectF(282, 8, 120, 100), 12);
+    NodeDetail(p, QRectF(282, 114, 120, 98), 12);
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(QPointF(276, 8), QPointF(276, 210));
+    p.drawLine(QPointF(286, 112), QPointF(398, 112));
+  });
+}
+
 QImage ExampleSketchTall() {
-  QImage image = Blank(264, 356);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setPen(QPen(QColor(120, 120, 120), 1));
-  p.drawRect(QRectF(0.5, 0.5, 263, 355));
-  Title(p, QRectF(0, 4, 264, 16), 13);
-  FrameSketch(p, QRectF(2, 22, 258, 206), 11);
-  p.setPen(QColor(160, 160, 160));
-  p.drawLine(QPointF(8, 236), QPointF(256, 236));
-  p.drawLine(QPointF(132, 242), QPointF(132, 350));
-  SectionDetail(p, QRectF(6, 242, 122, 110), 11);
-  NodeDetail(p, QRectF(136, 242, 122, 110), 11);
-  return image;
+  return Sheet(264, 356, [](QPainter& p) {
+    Title(p, QRectF(0, 4, 264, 16), 13);
+    FrameSketch(p, QRectF(2, 22, 258, 206), 11);
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(QPointF(8, 236), QPointF(256, 236));
+    p.drawLine(QPointF(132, 242), QPointF(132, 350));
+    SectionDetail(p, QRectF(6, 242, 122, 110), 11);
+    NodeDetail(p, QRectF(136, 242, 122, 110), 11);
+  });
 }
 
 QImage ToolIcon(const QString& key) {
@@ -346,16 +351,20 @@ QImage ToolIcon(const QString& key) {
 }
 
 QImage Background() {
-  // A faint frame and the program's name, in the corner of the main window.
+  // A faint two-storey frame on its supports, in the corner of the main window.
   QImage image = Blank(180, 120);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(205, 215, 240), 3));
-  for (double x : {20.0, 80.0, 140.0}) p.drawLine(QPointF(x, 108), QPointF(x, 22));
-  p.drawLine(QPointF(20, 65), QPointF(140, 65));
-  p.drawLine(QPointF(20, 22), QPointF(140, 22));
-  p.setPen(QPen(QColor(215, 215, 215), 1));
-  p.drawLine(QPointF(8, 108.5), QPointF(152, 108.5));
+  const QColor pale(200, 212, 240);
+  p.setPen(QPen(pale, 3, Qt::SolidLine, Qt::FlatCap));
+  for (double x : {30.0, 90.0, 150.0}) p.drawLine(QPointF(x, 100), QPointF(x, 20));
+  p.drawLine(QPointF(30, 60), QPointF(90, 60));
+  p.drawLine(QPointF(28.5, 20), QPointF(151.5, 20));
+  p.setPen(QPen(pale, 1));
+  for (double x : {30.0, 90.0, 150.0}) {
+    p.drawLine(QPointF(x - 9, 100.5), QPointF(x + 9, 100.5));
+    for (double h = x - 9; h < x + 9; h += 3) p.drawLine(QPointF(h + 3, 100.5), QPointF(h, 104));
+  }
   return image;
 }
 

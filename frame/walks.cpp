@@ -400,6 +400,7 @@ void Walk::Cantilevers() {
 
 void Walk::Finish() {
   p_.Rounds = 0;
+  if (!check_) p_.Entered = 1;
   std::string error;
   const bool saved = SaveProject(p_, p_.FilePath, &error);
   Cls();
@@ -429,6 +430,10 @@ void CheckWalk(shell::MainWindow& main, Project& project) {
                               platform::OkOnly, platform::Exclamation, kWrong);
     return;
   }
+  // A project read by Open owes nothing to an earlier input walk of this run: forget that
+  // walk's answers and uniform sections, and rebuild XT and XB from the stored column boxes
+  // so the storey moments come out as they were written.
+  if (!project.Entered) SettleOpenedProject(project);
   Walk(main, project, true).Run();
 }
 

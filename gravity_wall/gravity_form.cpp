@@ -9,6 +9,7 @@
 #include "../balance_wall/reentry_form.h"
 #include "platform/ui.h"
 #include "shell/dialogcancel.h"
+#include "shell/helpwindow.h"
 
 namespace wall {
 
@@ -103,10 +104,7 @@ GravityForm::GravityForm(WallData& data, QWidget* parent)
     : platform::Form("Form2", QStringLiteral("Vintrel输入或校对框"), 10605, 6465, FormControls(),
                      parent),
       data_(data) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(255, 128, 255));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  shell::SetBackColor(this, QColor(255, 128, 255));
   SetPicture(QString(), GravitySectionPicture());
 
   // Load: empty boxes for a new input, the stored values in check mode.
@@ -164,7 +162,7 @@ QImage GravitySectionPicture() {
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(1.0 / 15, 1.0 / 15);
   const double x0 = 600, yTop = 700, yBase = 3500, yUnder = 3900;
-  const double b1 = 500, b2 = 900, b0 = 700, b3 = 500, b4 = 800, b5 = 600;
+  const double b1 = 450, b2 = 800, b0 = 650, b3 = 450, b4 = 700, b5 = 550;
   const double xa = x0 + b1, xb = xa + b2, xc = xb + b0, xd = xc + b3, xe = xd + b4, xf = xe + b5;
   const double yMid = 2100;
   const QPolygonF wall{{xb, yTop}, {xc, yTop}, {xd, yMid}, {xe, yBase}, {xf, yBase},
@@ -192,7 +190,7 @@ QImage GravitySectionPicture() {
     p.drawLine(QPointF(x, a), QPointF(x, b));
     p.drawLine(QPointF(x - 60, a), QPointF(x + 60, a));
     p.drawLine(QPointF(x - 60, b), QPointF(x + 60, b));
-    p.drawText(QPointF(x + 60, (a + b) / 2 + 50), QString::fromUtf8(s));
+    p.drawText(QPointF(x + 50, (a + b) / 2 + 50), QString::fromUtf8(s));
   };
   hdim(x0, xa, yTop - 300, "b1");
   hdim(xa, xb, yTop - 300, "b2");
@@ -202,9 +200,9 @@ QImage GravitySectionPicture() {
   hdim(xe, xf, yTop - 300, "b5");
   hdim(x0, xf, yUnder + 250, "bd");
   vdim(300, yTop, yBase, "h0");
-  vdim(xf + 500, yBase, yUnder, "h1");
-  vdim(xf + 500, yMid, yBase, "h3");
-  vdim(xf + 500, yTop, yMid, "h4");
+  vdim(xf + 350, yBase, yUnder, "h1");
+  vdim(xf + 350, yMid, yBase, "h3");
+  vdim(xf + 350, yTop, yMid, "h4");
   p.drawText(QPointF(xf - 200, yTop - 20), QStringLiteral("b"));
   p.drawLine(QPointF(xc, yTop), QPointF(xf + 300, yTop - 250));
   return img;

@@ -46,12 +46,8 @@ QImage SectionSketch() {
   p.drawLine(QPointF(280, 200), QPointF(280, 235));
   p.drawLine(QPointF(140, 228), QPointF(280, 228));
   p.drawText(QPointF(203, 250), QStringLiteral("B"));
-  // Side slope 1:M.
-  p.drawLine(QPointF(310, 120), QPointF(310, 160));
-  p.drawLine(QPointF(310, 160), QPointF(338, 160));
-  p.drawText(QPointF(292, 145), QStringLiteral("1"));
-  p.drawText(QPointF(316, 178), QStringLiteral("M"));
-  p.drawText(QPointF(330, 120), QStringLiteral("1:M"));
+  // Side slope 1:M, beside the right bank.
+  p.drawText(QPointF(362, 125), QStringLiteral("1:M"));
   p.setFont(platform::MakeFont(QStringLiteral("宋体"), 13, true));
   p.drawText(QRectF(0, 10, 420, 30), Qt::AlignCenter, QStringLiteral("梯形渠道断面"));
   return image;

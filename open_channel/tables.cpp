@@ -152,42 +152,25 @@ void WriteHeader(TableOut& out, int kind) {
 
 void WriteRow(TableOut& out, Target target, int kind, const Row& r) {
   if (!Valid(kind)) return;
-  struct Cell {
-    double v;
-    const char* mask;
+  enum { Qc, J, n, B, H, W, V };
+  const Real values[7] = {r.Qc, r.J, r.n, r.B, r.H, r.W, r.V};
+  const char* const masks[7] = {kQ, kJ, kN, kQ, kQ, kQ, kQ};
+  // The cells of each kind, known quantities first.
+  static const int kCells[7][7] = {
+      {},
+      {Qc, J, n, B, H, W, V},
+      {Qc, J, n, B, H, W, V},
+      {Qc, J, n, H, B, W, V},
+      {J, n, B, H, Qc, W, V},
+      {Qc, n, B, H, J, W, V},
+      {Qc, J, B, H, n, W, V},
   };
-  Cell cells[7];
-  switch (kind) {
-    case kBestSection:
-      cells[0] = {r.Qc, kQ}, cells[1] = {r.J, kJ}, cells[2] = {r.n, kN}, cells[3] = {r.B, kQ},
-      cells[4] = {r.H, kQ}, cells[5] = {r.W, kQ}, cells[6] = {r.V, kQ};
-      break;
-    case kDepthsForWidths:
-      cells[0] = {r.Qc, kQ}, cells[1] = {r.J, kJ}, cells[2] = {r.n, kN}, cells[3] = {r.B, kQ},
-      cells[4] = {r.H, kQ}, cells[5] = {r.W, kQ}, cells[6] = {r.V, kQ};
-      break;
-    case kWidthsForDepths:
-      cells[0] = {r.Qc, kQ}, cells[1] = {r.J, kJ}, cells[2] = {r.n, kN}, cells[3] = {r.H, kQ},
-      cells[4] = {r.B, kQ}, cells[5] = {r.W, kQ}, cells[6] = {r.V, kQ};
-      break;
-    case kDischarge:
-      cells[0] = {r.J, kJ}, cells[1] = {r.n, kN}, cells[2] = {r.B, kQ}, cells[3] = {r.H, kQ},
-      cells[4] = {r.Qc, kQ}, cells[5] = {r.W, kQ}, cells[6] = {r.V, kQ};
-      break;
-    case kSlope:
-      cells[0] = {r.Qc, kQ}, cells[1] = {r.n, kN}, cells[2] = {r.B, kQ}, cells[3] = {r.H, kQ},
-      cells[4] = {r.J, kJ}, cells[5] = {r.W, kQ}, cells[6] = {r.V, kQ};
-      break;
-    case kRoughness:
-      cells[0] = {r.Qc, kQ}, cells[1] = {r.J, kJ}, cells[2] = {r.B, kQ}, cells[3] = {r.H, kQ},
-      cells[4] = {r.n, kN}, cells[5] = {r.W, kQ}, cells[6] = {r.V, kQ};
-      break;
-  }
   const int lastKnown = kind == kBestSection ? 2 : 3;  // the heavy rule after this cell
   const int* tabs = target == Target::Report ? kReportTabs : kWindowTabs;
   out.Text("    ┃");
   for (int i = 0; i < 7; ++i) {
-    out.Text(common::Format(cells[i].v, cells[i].mask));
+    const int q = kCells[kind][i];
+    out.Text(common::Format(values[q], masks[q]));
     out.Tab(tabs[i]);
     out.Text(i == lastKnown || i == 6 ? "┃" : "│");
   }

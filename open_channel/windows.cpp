@@ -26,24 +26,8 @@ const char* const kKinds[6] = {
     "4,已知断面求流量       E=4", "5,已知流量,断面求比降  E=5 ", "6,已知流量,断面求粗率  E=6 ",
 };
 
-// A text box at the top-left corner of the window's inner area, as wide as it and 0.9 of
-// its height when that is above 0.
-void PlaceTextBox(platform::Form* form, QPlainTextEdit* box) {
-  const QWidget* body = form->Body();
-  box->move(0, 0);
-  const int h = static_cast<int>(0.9 * body->height());
-  box->resize(body->width(), h > 0 ? h : box->height());
-}
-
-QPlainTextEdit* ReportBox(platform::Form* form) {
-  auto* box = form->Get<QPlainTextEdit>("Text1");
-  box->setFont(platform::ReportFont(12));
-  box->setLineWrapMode(QPlainTextEdit::NoWrap);
-  return box;
-}
-
-void FillScreen(QWidget* w, double top) {
-  platform::MoveTwips(w, 0, top);
+void FillScreen(QWidget* w) {
+  platform::MoveTwips(w, 0, 0);
   const QSize screen = platform::ScreenTwips();
   platform::ResizeTwips(w, screen.width(), screen.height());
 }
@@ -91,31 +75,50 @@ void SchemeChoice::Command1Click() {
   Retry = 1;
 }
 
+// ---- Text windows ----
+
+TextWindow::TextWindow(const QString& objectName, const QString& caption, bool locked,
+                       QWidget* parent)
+    : platform::Form(objectName, caption, 9000, 6600,
+                     {{"Text1", platform::Kind::MultiLineText, "", 0, 0, 9000, 6000, "", 0,
+                       false, {}, {}, locked}},
+                     parent) {
+  setModal(false);
+  box_ = Get<QPlainTextEdit>("Text1");
+  box_->setFont(platform::ReportFont(12));
+  box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+// The box at the top-left corner of the inner area, as wide as it and 0.9 of its height
+// when that is above 0.
+void TextWindow::PlaceBox() {
+  const QWidget* body = Body();
+  box_->move(0, 0);
+  const int h = static_cast<int>(0.9 * body->height());
+  box_->resize(body->width(), h > 0 ? h : box_->height());
+}
+
+void TextWindow::showEvent(QShowEvent* e) {
+  platform::Form::showEvent(e);
+  PlaceBox();
+}
+
+bool TextWindow::PrintText() { return shell::PrintWindowText(box_->toPlainText()); }
+
 // ---- Form6 ----
 
 ResultsWindow::ResultsWindow(std::function<void()> showMain, QWidget* parent)
-    : platform::Form("Form6", "Tamsery浏览打印", 9000, 6600,
-                     {{"Text1", platform::Kind::MultiLineText, "", 0, 0, 9000, 6000}}, parent),
-      showMain_(std::move(showMain)) {
+    : TextWindow("Form6", "Tamsery浏览打印", false, parent), showMain_(std::move(showMain)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  box_ = ReportBox(this);
   connect(AddMenuItem("打 印", "设置打印机", "Comman1P"), &QAction::triggered, this,
           [this] { Setup(); });
   connect(AddMenuItem("打 印", "打印各方案成果", "Link"), &QAction::triggered, this,
           [this] { PrintText(); });
   connect(AddMenuItem("恳 出", "", "Exit"), &QAction::triggered, this, [this] { Exit(); });
   // Load: the whole screen, the report in the box.
-  FillScreen(this, 0);
+  FillScreen(this);
   PlaceBox();
-  shell::LoadTextFile(shell::PageFile("QDL-4A.OUT"), box_);
-}
-
-void ResultsWindow::PlaceBox() { PlaceTextBox(this, box_); }
-
-void ResultsWindow::showEvent(QShowEvent* e) {
-  platform::Form::showEvent(e);
-  PlaceBox();
+  shell::LoadTextFile(shell::PageFile("QDL-4A.OUT"), Box());
 }
 
 void ResultsWindow::Setup() {
@@ -123,8 +126,6 @@ void ResultsWindow::Setup() {
   texts.done = QStringLiteral("已设置,可指定打印页,进行打印。本文件在打印前可以编辑。.");
   shell::PrinterSetup(texts);
 }
-
-bool ResultsWindow::PrintText() { return shell::PrintWindowText(box_->toPlainText()); }
 
 void ResultsWindow::Exit() {
   Unload();
@@ -174,34 +175,19 @@ QStringList UsageText() {
   };
 }
 
-HelpWindow::HelpWindow(QWidget* parent)
-    : platform::Form("Form3", "Tamsery帮助", 9000, 6600,
-                     {{"Text1", platform::Kind::MultiLineText, "", 0, 0, 9000, 6000, "", 0,
-                       false, {}, {}, true}},
-                     parent) {
-  setModal(false);
-  box_ = ReportBox(this);
+HelpWindow::HelpWindow(QWidget* parent) : TextWindow("Form3", "Tamsery帮助", true, parent) {
   connect(AddMenuItem("打印 ", "", "Comm1"), &QAction::triggered, this, [this] { PrintText(); });
   connect(AddMenuItem("退 出", "", "Comm3"), &QAction::triggered, this, [this] { hide(); });
   // Load: the whole screen, the usage text written to its file and read back.
-  FillScreen(this, 0);
+  FillScreen(this);
   setFont(platform::MakeFont("宋体", 12));
   QString why;
   if (!shell::WriteHelpFile("QDL-4.txt", UsageText(), &why)) {
     platform::TheUi().Message(why, platform::OkOnly, platform::Exclamation, shell::kErrorTitle);
   }
   PlaceBox();
-  shell::LoadTextFile(shell::PageFile("QDL-4.txt"), box_);
+  shell::LoadTextFile(shell::PageFile("QDL-4.txt"), Box());
 }
-
-void HelpWindow::PlaceBox() { PlaceTextBox(this, box_); }
-
-void HelpWindow::showEvent(QShowEvent* e) {
-  platform::Form::showEvent(e);
-  PlaceBox();
-}
-
-bool HelpWindow::PrintText() { return shell::PrintWindowText(box_->toPlainText()); }
 
 // ---- Form2 ----
 

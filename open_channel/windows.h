@@ -28,23 +28,33 @@ class SchemeChoice : public platform::Form {
   int kind_ = 0;
 };
 
-// The results window: the report in an editable box, printed as it stands in the box.
-class ResultsWindow : public platform::Form {
+// A window whose text box fills its width and 0.9 of its height, in the report font, and
+// whose print command prints the box's text as it stands.
+class TextWindow : public platform::Form {
   Q_OBJECT
  public:
-  explicit ResultsWindow(std::function<void()> showMain, QWidget* parent = nullptr);
+  TextWindow(const QString& objectName, const QString& caption, bool locked, QWidget* parent);
   QPlainTextEdit* Box() const { return box_; }
-  void Setup();       // "设置打印机"
-  bool PrintText();   // "打印各方案成果"
-  void Exit();        // "恳 出": unload and show the main window
+  bool PrintText();
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void PlaceBox();
 
  private:
-  void PlaceBox();
-  std::function<void()> showMain_;
   QPlainTextEdit* box_ = nullptr;
+};
+
+// The results window: the report in an editable box, printed as it stands in the box.
+class ResultsWindow : public TextWindow {
+  Q_OBJECT
+ public:
+  explicit ResultsWindow(std::function<void()> showMain, QWidget* parent = nullptr);
+  void Setup();  // "设置打印机"
+  void Exit();   // "恳 出": unload and show the main window
+
+ private:
+  std::function<void()> showMain_;
 };
 
 // The usage text, line by line.
@@ -52,19 +62,10 @@ QStringList UsageText();
 
 // The help window: writes the usage text to its file once when loaded and shows it.
 // Its exit hides it, so it stays loaded.
-class HelpWindow : public platform::Form {
+class HelpWindow : public TextWindow {
   Q_OBJECT
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
-  QPlainTextEdit* Box() const { return box_; }
-  bool PrintText();  // "打印 "
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  void PlaceBox();
-  QPlainTextEdit* box_ = nullptr;
 };
 
 // The section sketch window; "退 出" unloads it.

@@ -35,11 +35,11 @@ class LineWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setPen(QPen(color_.isValid() ? color_ : QColor(Qt::black), 1));
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const double w = std::max(0, width() - 1), h = std::max(0, height() - 1);
     if (down_)
-      p.drawLine(r.topLeft(), r.bottomRight());
+      p.drawLine(QPointF(0, 0), QPointF(w, h));
     else
-      p.drawLine(r.bottomLeft(), r.topRight());
+      p.drawLine(QPointF(0, h), QPointF(w, 0));
   }
 
  private:
@@ -168,6 +168,8 @@ QWidget* Form::MakeControl(const platform::Control& c, QWidget* parent) {
   PlaceTwips(w, c.left, c.top, c.width, c.height);
   return w;
 }
+
+PictureBox* Form::DrawingArea() const { return static_cast<PictureBox*>(body_); }
 
 QWidget* Form::Control(const QString& name) const { return findChild<QWidget*>(name); }
 

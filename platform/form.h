@@ -13,6 +13,8 @@ class QWidget;
 
 namespace platform {
 
+class PictureBox;
+
 enum class Kind {
   Label,          // QLabel
   TextBox,        // QLineEdit
@@ -72,6 +74,8 @@ class Form : public QDialog {
 
   // The client area where the controls sit (below the menu bar).
   QWidget* Body() const { return body_; }
+  // The same area as a drawing surface, for a form that is drawn on (WindowSurface).
+  PictureBox* DrawingArea() const;
 
   // Closes the form: accepted (OK) or rejected, ending a modal showing.
   void Unload(bool accepted = true);

@@ -31,6 +31,7 @@ QPrinter& ThePrinter() {
   static std::unique_ptr<QPrinter> printer;
   if (!printer) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(600);  // a line DrawWidth pixels wide looks as on an office printer
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setDocName(ProgramName());
     if (!PrinterInstalled()) {

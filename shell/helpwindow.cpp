@@ -35,8 +35,8 @@ bool WriteHelpFile(const QString& fileName, const QStringList& lines, QString* e
 
 namespace {
 
-void AddImages(std::vector<platform::Control>& controls, const std::vector<ImageSpec>& images) {
-  for (const ImageSpec& i : images)
+void AddImages(std::vector<platform::Control>& controls, const std::vector<ImagePlace>& images) {
+  for (const ImagePlace& i : images)
     controls.push_back({i.name, platform::Kind::Image, "", i.left, i.top, i.width, i.height});
 }
 
@@ -57,8 +57,8 @@ std::vector<platform::Control> SchematicControls(const SchematicProfile& p) {
   return c;
 }
 
-void ShowImages(platform::Form* form, const std::vector<ImageSpec>& images) {
-  for (const ImageSpec& i : images)
+void ShowImages(platform::Form* form, const std::vector<ImagePlace>& images) {
+  for (const ImagePlace& i : images)
     if (i.picture) form->SetPicture(i.name, i.picture());
 }
 
@@ -115,9 +115,9 @@ void HelpWindow::PlaceBox() {
   box_->resize(w, h > 0 ? h : box_->height());
   if (profile_.images.empty()) return;
   double firstLeft = profile_.images.front().left;
-  for (const ImageSpec& i : profile_.images) firstLeft = std::min(firstLeft, i.left);
+  for (const ImagePlace& i : profile_.images) firstLeft = std::min(firstLeft, i.left);
   const int shift = std::max(0, w - platform::Px(firstLeft));
-  for (const ImageSpec& i : profile_.images) {
+  for (const ImagePlace& i : profile_.images) {
     if (QWidget* image = Control(i.name)) {
       image->move(platform::Px(i.left) + shift, platform::Px(i.top));
       image->raise();
@@ -161,11 +161,11 @@ SchematicWindow::SchematicWindow(const SchematicProfile& profile, std::function<
 
 bool SchematicWindow::PrintPictures() { return shell::PrintPictures(profile_.images); }
 
-bool PrintPictures(const std::vector<ImageSpec>& images) {
+bool PrintPictures(const std::vector<ImagePlace>& images) {
   platform::PrinterSurface surface;
   surface.SetReportErrors(false);
   platform::Canvas canvas(&surface);
-  for (const ImageSpec& i : images) {
+  for (const ImagePlace& i : images) {
     if (!i.picture) continue;
     const QImage image = i.picture();
     // At its own size (its pixels at the screen's resolution), its corner at the control's.

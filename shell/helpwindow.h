@@ -18,7 +18,7 @@ bool WriteHelpFile(const QString& fileName, const QStringList& lines, QString* e
 
 // Every picture of the list on the printer at its own size, its top-left corner at the
 // control's place; one document. A failure is said under "出错窗口"; returns false then.
-bool PrintPictures(const std::vector<ImageSpec>& images);
+bool PrintPictures(const std::vector<ImagePlace>& images);
 
 // The form's background colour (its body included).
 void SetBackColor(platform::Form* form, const QColor& color);

@@ -72,7 +72,11 @@ void MainWindow::BuildMenus() {
       QMenu*& menu = tops[row.top];
       if (menu == nullptr) {
         menu = menuBar()->addMenu(row.top);
-        if (!row.topName.isEmpty()) menu->setObjectName(row.topName);
+        if (!row.topName.isEmpty()) {
+          menu->setObjectName(row.topName);
+          menu->menuAction()->setObjectName(row.topName);
+          items_.insert(row.topName, menu->menuAction());
+        }
       }
       action = menu->addAction(row.item);
     }

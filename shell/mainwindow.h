@@ -36,7 +36,8 @@ class MainWindow : public QMainWindow {
   // Runs the handler of that item as a click on it would (nothing when there is none).
   void Run(const QString& itemName);
 
-  // A menu item or top-menu command by name (objectName = name), nullptr if none.
+  // A menu item, top-menu command or named top menu ("mFile") by name (objectName = name),
+  // nullptr if none.
   QAction* Item(const QString& name) const;
   // Enables or disables the named items.
   void Enable(const QStringList& names, bool on);

@@ -96,7 +96,7 @@ struct ViewerProfile {
 };
 
 // An image control and its picture, placed in twips.
-struct ImageSpec {
+struct ImagePlace {
   QString name;
   double left, top, width, height;
   Picture picture;
@@ -123,7 +123,7 @@ struct HelpProfile {
   double textWidthFactor = 1.3 / 1.95;  // of the window's inner width
   double heightFactor = 1 / 1.1;        // window height × screen height
   // The pictures beside the text, at their design places.
-  std::vector<ImageSpec> images = {{"Image1", 7920, 0, 3960, 5340, {}}};
+  std::vector<ImagePlace> images = {{"Image1", 7920, 0, 3960, 5340, {}}};
   // Menus: print the text (or, where printsPictures is set, the pictures as the schematic
   // window's print does), close the window.
   bool printsPictures = false;
@@ -141,7 +141,7 @@ struct SchematicProfile {
   QString caption;
   double width = 7470, height = 3240;   // design size, twips
   QColor back = Qt::white;
-  std::vector<ImageSpec> images = {{"Image1", 240, 0, 6105, 3390, {}}};
+  std::vector<ImagePlace> images = {{"Image1", 240, 0, 6105, 3390, {}}};
   QString printCaption = "打印";
   double printLeft = 6240, printTop = 360;
   QString exitCaption = "退出";

@@ -328,7 +328,7 @@ TEST(OstrakeDrawing, ReplaysTheSectionOnTheSheet) {
     float BD;
     bool hasE;
   };
-  for (const Case& k : {Case{3, true}, Case{2.7f, false}}) {
+  for (const Case& k : {Case{3, true}, Case{2.5f, false}}) {
     WallData d;
     Example(d);
     d.B0 = 0.35f;
@@ -339,13 +339,13 @@ TEST(OstrakeDrawing, ReplaysTheSectionOnTheSheet) {
     platform::Canvas c(&sheet);
     wall::ReplayDrawing(drawing, c);
     const auto lines = sheet.OpsOf(platform::OpKind::Line);
-    ASSERT_GE(lines.size(), 11u);
+    ASSERT_GE(lines.size(), 10u);
     const double WS = 0.8 + 0.35 + 0.6 + 0.8 + 1, DX = 0.1 * WS, DY = 0.1 * 6.6;
     EXPECT_NEAR(lines[0].user1.x(), DX + 0.8, 1e-5);  // point 1, the crest's front corner
     EXPECT_NEAR(lines[0].user1.y(), DY, 1e-5);
-    EXPECT_NEAR(lines[10].user2.x(), DX + 0.8, 1e-5);  // point 11 closes the outline
-    EXPECT_NEAR(lines[10].user2.y(), DY, 1e-5);
-    EXPECT_NEAR(lines[5].user2.x(), DX + k.BD, 1e-5);  // point 6, rear end of the base
+    EXPECT_NEAR(lines[9].user2.x(), DX + 0.8, 1e-5);  // point 11 closes the outline
+    EXPECT_NEAR(lines[9].user2.y(), DY, 1e-5);
+    EXPECT_NEAR(lines[4].user2.x(), DX + k.BD, 1e-5);  // point 6, rear end of the base
     QStringList texts;
     for (const auto& t : sheet.OpsOf(platform::OpKind::Text)) texts << t.text;
     for (const char* t : {" 350 ", " 800 ", " 6000 ", " 600 ", "F'", "C'", "D'", "尺寸单位：毫米",

@@ -210,6 +210,8 @@ TEST(RoundTripReal, AwkwardFloats) {
   EXPECT_EQ(RoundTripReal(0.1f), "0.1");
   EXPECT_EQ(RoundTripReal(1.0f / 3), "0.33333334");
   EXPECT_EQ(RoundTripReal(6.0f), "6");
+  EXPECT_EQ(RoundTripReal(1e-7f), "1E-07");
+  EXPECT_EQ(RoundTripReal(0.45f), "0.45");
   const float cases[] = {
       0.1f, 1.0f / 3, 2.0f / 3, 2.675f, 1.005f, 0.45f, -0.33f, 16777216.0f, 16777217.0f,
       3.4028235e38f, -3.4028235e38f, 1.17549435e-38f, 1.4e-45f, 7.038531e-26f,

@@ -52,17 +52,21 @@ TEST(ReportLine, ColumnRuleCountsCharacters) {
 }
 
 TEST(ReportLine, TabWithChineseTextAndWrap) {
-  ReportPage p;
-  // A place name of 3 Chinese characters: k = 3 moves the later tabs left by 3.
-  const std::string name = "三里桥";
-  const int k = DoubleWidthCount(name);
-  p.Text("  ┃").Text(" 1 ").Tab(8).Text("│").Text(" 1 +").Mask(250.4, " 000")
-      .Tab(19).Text("│").Text(name).Tab(32 - k).Text("│").Mask(12.5, "###0.0");
-  const std::string line = p.Utf8();
-  EXPECT_EQ(line, "  ┃ 1   │ 1 + 250  │三里桥       │12.5\r\n");
-  // The frame character stands at display column 32 - 1 + 3 (two cells per Chinese).
-  const std::string upTo = line.substr(0, line.rfind("│"));
-  EXPECT_EQ(DisplayWidth(upTo), 31);
+  // A place name of 3 Chinese characters: k = 3 moves the later tabs left by 3, so the
+  // frame character stands at the same display column as behind an ASCII name.
+  auto row = [](const std::string& name) {
+    ReportPage p;
+    const int k = DoubleWidthCount(name);
+    p.Text("  ┃").Text(" 1 ").Tab(8).Text("│").Text(" 1 +").Mask(250.4, " 000")
+        .Tab(19).Text("│").Text(name).Tab(32 - k).Text("│").Mask(12.5, "###0.0");
+    return p.Utf8();
+  };
+  const std::string cn = row("三里桥"), ascii = row("ABC");
+  EXPECT_EQ(cn, "  ┃ 1  │ 1 + 250  │三里桥      │12.5\r\n");
+  EXPECT_EQ(ascii, "  ┃ 1  │ 1 + 250  │ABC         │12.5\r\n");
+  auto prefix = [](const std::string& l) { return l.substr(0, l.rfind("│")); };
+  EXPECT_EQ(DisplayWidth(prefix(cn)), DisplayWidth(prefix(ascii)));
+  EXPECT_EQ(CharCount(prefix(ascii)), 31);
   // A name that passes the tab wraps and continues at the tab's position.
   ReportPage q;
   q.Text("┃").Tab(3).Text("一二三四五六七八九十").Tab(8).Text("│");

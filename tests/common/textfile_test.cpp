@@ -56,7 +56,7 @@ TEST(Gbk, BoxDrawingRoundTripByteForByte) {
 TEST(Gbk, KnownBytes) {
   EXPECT_EQ(Utf8ToGbk("┏━┯┓┃│├┼┨┠┗┷┛"),
             std::string("\xA9\xB3\xA9\xA5\xA9\xD3\xA9\xB7\xA9\xA7\xA9\xA6\xA9\xC0\xA9\xE0"
-                        "\xA9\xC8\xA9\xC4\xA9\xBB\xA9\xDB\xA9\xBF"));
+                        "\xA9\xCC\xA9\xC4\xA9\xBB\xA9\xDB\xA9\xBF"));
   EXPECT_EQ(Utf8ToGbk("第一页"), std::string("\xB5\xDA\xD2\xBB\xD2\xB3"));
   EXPECT_EQ(Utf8ToGbk("abc 1.5\r\n"), std::string("abc 1.5\r\n"));
 }

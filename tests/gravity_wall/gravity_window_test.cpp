@@ -339,8 +339,21 @@ TEST_F(VintrelTest, ResultsAndDrawingOpenOnlyAfterAComputation) {
   EXPECT_TRUE(viewer->Box()->toPlainText().contains("工程重力式档土墙稳定,应力计算"));
 
   program.Main().Run("Pic");
-  ASSERT_NE(program.Drawing(), nullptr);
-  EXPECT_EQ(program.Drawing()->windowTitle(), "成果图框");
+  wall::DrawingWindow* drawing = program.Drawing();
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(drawing->windowTitle(), "成果图框");
+  drawing->resize(800, 600);
+  drawing->MenuItem("Comm1")->trigger();  // "浏 览" draws on the window's sheet
+  const QImage& sheet = drawing->Box()->Image();
+  int dark = 0, red = 0;
+  for (int y = 0; y < sheet.height(); y += 2)
+    for (int x = 0; x < sheet.width(); x += 2) {
+      const QColor c = sheet.pixelColor(x, y);
+      if (c.red() < 80 && c.green() < 80) ++dark;
+      if (c.red() > 200 && c.green() < 80) ++red;
+    }
+  EXPECT_GT(dark, 100);
+  EXPECT_GT(red, 10);
 
   // A check makes the guards refuse again.
   ui.ExpectForm("Form2", [](QDialog* d) { Click(d, "Command1"); });
@@ -348,6 +361,18 @@ TEST_F(VintrelTest, ResultsAndDrawingOpenOnlyAfterAComputation) {
   ui.ClearLog();
   program.Main().Run("Print");
   EXPECT_EQ(ui.Messages().value(0), "文件未运算或其它错误，退出后纠正");
+}
+
+TEST_F(VintrelTest, DataTheComputationCannotTakeIsRefusedWithoutAPage) {
+  OpenExample();
+  program.Data().H3 = 0;  // no back height: no earth pressure can be computed
+  program.Data().H4 = 0;
+  ui.ClearLog();
+  program.Main().Dispatch("Link");
+  ASSERT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log()[0].title, "出错窗口");
+  EXPECT_EQ(program.Data().RunOK, 0);
+  EXPECT_FALSE(QFile::exists(Path("TL-1.out")));
 }
 
 TEST_F(VintrelTest, HelpWindowWritesAndShowsTheGravityWallText) {

@@ -20,6 +20,12 @@ inline Project Scheme(int kind, std::initializer_list<std::pair<Field, Real>> va
   return p;
 }
 
+// Makes scheme s a discharge scheme of a valid section (M 1, B 2 m, H 1 m, n 0.02, J 0.001).
+inline void DischargeScheme(Project& p, int s) {
+  p.E[s] = kDischarge;
+  p.M[s] = 1, p.B[s] = 2, p.H[s] = 1, p.n[s] = 0.02f, p.J[s] = 0.001f;
+}
+
 // Discharge of the section M, B, H with roughness n and slope J (one F2000 evaluation).
 inline Real SectionQ(Real M, Real B, Real H, Real n, Real J) {
   Project p = Scheme(kDischarge, {{&Project::M, M}, {&Project::B, B}, {&Project::H, H},

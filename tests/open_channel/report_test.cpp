@@ -114,10 +114,7 @@ TEST(Report, RebuildSkipsOddKindsAndListsSchemesItCannotSolve) {
   Project p;
   p.Mane = "乙";
   p.NS = 3;
-  for (int s = 1; s <= 3; ++s) {
-    p.E[s] = 4;
-    p.M[s] = 1, p.B[s] = 2, p.H[s] = 1, p.n[s] = 0.02f, p.J[s] = 0.001f;
-  }
+  for (int s = 1; s <= 3; ++s) testing::DischargeScheme(p, s);
   p.E[1] = 0;   // no table
   p.n[2] = 0;   // refused
   const RebuiltReport r = RebuildReport(p);
@@ -137,8 +134,7 @@ TEST(Report, UnwritableFolderIsReported) {
   EXPECT_FALSE(error.empty());
   Project entry = p;
   entry.NS = 1;
-  entry.E[1] = 4, entry.M[1] = 1, entry.B[1] = 2, entry.H[1] = 1, entry.n[1] = 0.02f,
-  entry.J[1] = 0.001f;
+  testing::DischargeScheme(entry, 1);
   const AddedScheme a = AddScheme(p, entry, "/nonexistent-folder/x");
   EXPECT_FALSE(a.ok());
   EXPECT_FALSE(a.fileError.empty());

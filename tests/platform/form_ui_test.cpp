@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "platform/form.h"
 #include "platform/printing.h"
@@ -152,7 +153,7 @@ TEST(ScriptedUi, AnUnexpectedPromptFailsTheTestAndIsCancelled) {
     platform::Answer a = platform::Yes;
     EXPECT_NONFATAL_FAILURE(a = ui.Message("继续吗？", platform::YesNo), "expects a input");
     EXPECT_EQ(a, platform::No) << "a question nobody scripted is answered No";
-    EXPECT_NONFATAL_FAILURE(ui.Input("跨数", "输入框", ""), "is not the expected one");
+    EXPECT_EQ(ui.Input("跨数", "输入框", ""), std::optional<QString>("2")) << "the script goes on";
   }
   {
     ScriptedUi ui;
@@ -186,18 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Dat files (*.dat;*.Dat)|*.dat;*.Dat", {"Dat files (*.dat *.DAT *.Dat)"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
-// The Qt dialogs, driven from a timer while they are open.
+// The Qt dialogs, driven from a timer once they are open (given up after five seconds,
+// closing whatever is open, so a test never hangs).
 template <class Dialog>
 void WhenOpen(std::function<void(Dialog*)> act) {
-  QTimer::singleShot(50, [act] {
-    auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!d) {
-      ADD_FAILURE() << "no dialog of the expected kind is open";
-      if (auto* w = QApplication::activeModalWidget()) w->close();
-      return;
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<Dialog*>(w)) {
+      timer->stop();
+      timer->deleteLater();
+      act(d);
+    } else if (++*tries > 250) {
+      timer->stop();
+      timer->deleteLater();
+      ADD_FAILURE() << "the expected dialog did not open";
+      if (w) w->close();
     }
-    act(d);
   });
+  timer->start(20);
 }
 
 TEST(QtDialogs, MessageBoxTitleIconButtonsAndAnswer) {
@@ -218,6 +227,16 @@ TEST(QtDialogs, MessageBoxTitleIconButtonsAndAnswer) {
   });
   EXPECT_EQ(platform::QtUi().Message("设置有错.", platform::OkCancel + platform::Critical, 0, "出错窗口"),
             platform::Cancel);
+}
+
+TEST(QtDialogs, QtsOwnTextsAreChinese) {
+  platform::InstallChineseTranslations(*qApp);
+  EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+  WhenOpen<QMessageBox>([](QMessageBox* b) {
+    EXPECT_EQ(b->button(QMessageBox::Cancel)->text().remove('&'), "取消");
+    b->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(platform::QtUi().Message("继续", platform::OkCancel), platform::Ok);
 }
 
 TEST(QtDialogs, InputBoxAtItsPositionWithItsDefault) {
@@ -246,7 +265,9 @@ TEST(QtDialogs, OpenDialogMatchesExtensionsInAnyCase) {
     EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(d->nameFilters(), QStringList{"Text File (*.Txt *.txt *.TXT)"});
     d->setDirectory(dir.path());
-    d->selectFile(dir.File("B.TXT"));
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("B.TXT");  // typed by the engineer
     QMetaObject::invokeMethod(d, "accept");
   });
   EXPECT_EQ(platform::QtUi().OpenFile("Text File (*.Txt)|*.Txt"), std::optional<QString>(dir.File("B.TXT")));

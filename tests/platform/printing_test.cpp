@@ -1,2 +1,125 @@
-// placeholder
+// Printing: the report font's two-to-one grid, text pages to a PDF file, failures that are
+// reported rather than swallowed, and the program folder that cannot be written.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPrinter>
+
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/printing.h"
+#include "platform/program.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/widgets.h"
+
+namespace {
+
+// Box tables line up only if every Latin character takes one cell and every CJK or
+// box-drawing character exactly two, at the sizes and resolutions the reports use.
+TEST(ReportFont, CjkAndBoxCharactersAreExactlyTwoLatinCells) {
+  for (double pt : {9.0, 10.5, 12.0}) {
+    for (int dpi : {96, 300, 1200}) {
+      QFont f = platform::ReportFont(pt);
+      f.setPixelSize(static_cast<int>(std::lround(pt * dpi / 72.0)));
+      const QFontMetricsF fm(f);
+      const double cell = fm.horizontalAdvance(QStringLiteral("0"));
+      ASSERT_GT(cell, 0);
+      for (const QString& latin : {QStringLiteral("i"), QStringLiteral("W"), QStringLiteral(" "),
+                                   QStringLiteral("."), QStringLiteral("-")})
+        EXPECT_DOUBLE_EQ(fm.horizontalAdvance(latin), cell) << pt << " pt " << dpi << " dpi '" << latin.toStdString() << "'";
+      for (const QString& wide : {QStringLiteral("中"), QStringLiteral("┌"), QStringLiteral("─"),
+                                  QStringLiteral("┼"), QStringLiteral("│"), QStringLiteral("（"),
+                                  QStringLiteral("弯")})
+        EXPECT_DOUBLE_EQ(fm.horizontalAdvance(wide), 2 * cell) << pt << " pt " << dpi << " dpi '" << wide.toStdString() << "'";
+      EXPECT_DOUBLE_EQ(fm.horizontalAdvance(QStringLiteral("│ 12.345 │杆 件│")), 19 * cell);
+    }
+  }
+}
+
+class PdfPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui.Install();
+    saved = platform::ThePrinter().outputFileName();
+    savedFormat = platform::ThePrinter().outputFormat();
+    platform::ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+  }
+  void TearDown() override {
+    platform::ThePrinter().setOutputFormat(savedFormat);
+    platform::ThePrinter().setOutputFileName(saved);
+  }
+  static QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  testing_support::TempProgramFolder dir;
+  testing_support::ScriptedUi ui;
+  QString saved;
+  QPrinter::OutputFormat savedFormat{};
+};
+
+TEST_F(PdfPrinting, TextGoesOnAsManyPagesAsItNeeds) {
+  const QString pdf = dir.File("page.pdf");
+  platform::ThePrinter().setOutputFileName(pdf);
+  QString text;
+  for (int i = 1; i <= 150; ++i) text += QStringLiteral("│%1│ 第%1行 │\r\n").arg(i, 4);
+  QString error;
+  ASSERT_TRUE(platform::PrintText(text, QStringLiteral("宋体"), 12, &error)) << error.toStdString();
+  const QByteArray bytes = Read(pdf);
+  ASSERT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3)
+      << "150 lines at 12 pt take three A4 pages";
+}
+
+TEST_F(PdfPrinting, AFileThatCannotBeWrittenIsReportedNotSwallowed) {
+  const QString bad = dir.File("no such folder/打印输出.pdf");
+  platform::ThePrinter().setOutputFileName(bad);
+  QString error;
+  EXPECT_FALSE(platform::PrintText(QStringLiteral("计算书"), QStringLiteral("宋体"), 12, &error));
+  EXPECT_TRUE(error.contains(bad)) << error.toStdString();
+  error.clear();
+  EXPECT_FALSE(platform::PrintImage(QImage(10, 10, QImage::Format_RGB32), 0, 0, &error));
+  EXPECT_FALSE(error.isEmpty());
+
+  // A drawing sent to that printer says so once, in a message box, and keeps the reason.
+  platform::PrinterSurface surface;
+  platform::Canvas c(&surface);
+  c.Scale(0, 0, 10, 10);
+  c.Line(0, 0, 5, 5);
+  c.Print(QStringLiteral("弯矩(M)图"));
+  QString why;
+  EXPECT_TRUE(surface.Failed(&why));
+  EXPECT_TRUE(why.contains(bad));
+  ASSERT_EQ(ui.log().size(), 1u) << "one message for the whole sheet";
+  EXPECT_EQ(ui.log()[0].title, "出错窗口");
+  EXPECT_EQ(ui.log()[0].icon, platform::Critical);
+  c.EndDoc();
+
+  // Once the printer works again the next sheet prints.
+  platform::ThePrinter().setOutputFileName(dir.File("sheet.pdf"));
+  c.Line(0, 0, 5, 5);
+  c.EndDoc();
+  EXPECT_FALSE(surface.Failed());
+  EXPECT_TRUE(Read(dir.File("sheet.pdf")).startsWith("%PDF"));
+  EXPECT_EQ(ui.log().size(), 1u);
+}
+
+TEST(ProgramFolder, FixedNamesAreFoundInAnyCaseAndAnUnwritableFolderIsNamed) {
+  testing_support::TempProgramFolder dir;
+  QFile f(dir.File("QX-1a.out"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(platform::InProgramFolder("QX-1a.OUT"), dir.File("QX-1a.out"));
+  EXPECT_EQ(platform::InProgramFolder("QX-1b.OUT"), dir.File("QX-1b.OUT"));
+  EXPECT_TRUE(platform::ProgramFolderWritable());
+
+  const QString gone = dir.File("removed");
+  platform::SetProgramFolder(gone);
+  QString why;
+  EXPECT_FALSE(platform::ProgramFolderWritable(&why));
+  EXPECT_TRUE(why.contains(gone)) << why.toStdString();
+  platform::SetProgramFolder(dir.path());
+}
+
+}  // namespace

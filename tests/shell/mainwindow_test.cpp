@@ -123,12 +123,13 @@ TEST_F(MainWindowTest, ButtonRunsHandlerWhileItsMenuItemIsDisabled) {
 }
 
 TEST_F(MainWindowTest, CommandsWithoutHandlerDoNothing) {
-  // The file commands, the walks and the computation are not registered here.
-  for (const char* key : {"New", "Open", "Save", "Data2", "Link"}) window->Dispatch(key);
-  window->Enable({"Input1", "mnuSaveAs"}, true);
-  window->Item("Input1")->trigger();
-  window->Item("mnuSaveAs")->trigger();
+  // A bare shell window: no program command registered.
+  shell::MainWindow bare(frame::FrameProfile());
+  for (const char* key : {"New", "Open", "Save", "Data2", "Link", "Print"}) bare.Dispatch(key);
+  bare.Enable({"Input1", "mnuSaveAs", "Print1"}, true);
+  for (const char* name : {"Input1", "mnuSaveAs", "Print1"}) bare.Item(name)->trigger();
   EXPECT_TRUE(ui.log().empty());
+  EXPECT_EQ(bare.Viewer(), nullptr);
 }
 
 TEST_F(MainWindowTest, ResultsGuardRefusesUntilComputed) {

@@ -91,6 +91,15 @@ TEST_F(ViewerTest, MissingPageKeepsWhatWasShown) {
   EXPECT_TRUE(ui.log().empty());
 }
 
+TEST_F(ViewerTest, FolderEndingWithSeparatorGetsNoSecond) {
+  WritePage(folder.File("QX-1a.OUT"), kPageOne);
+  platform::SetProgramFolder(folder.path() + "/");
+  EXPECT_FALSE(shell::PageFile("QX-1a.OUT").contains("//")) << shell::PageFile("QX-1a.OUT").toStdString();
+  viewer->Browse(0);
+  platform::SetProgramFolder(folder.path());
+  EXPECT_EQ(viewer->Box()->toPlainText(), kPageOne);
+}
+
 TEST(LoadTextFile, AnyFailureLeavesTheBoxAsItWas) {
   TempProgramFolder folder;
   QFile bad(folder.File("bad.txt"));

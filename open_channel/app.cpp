@@ -1,0 +1,373 @@
+// The open-channel program's commands: New, Open, Save, Save As, the scheme loop and the
+// windows, written against the modal services so that a test can script them.
+#include "app.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <cfloat>
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/textfile.h"
+#include "hydraulics.h"
+#include "pictures.h"
+#include "platform/canvas.h"
+#include "platform/program.h"
+#include "platform/twips.h"
+#include "platform/ui.h"
+#include "project_file.h"
+#include "report.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+#include "shell/title_load.h"
+#include "windows.h"
+
+namespace open_channel {
+
+namespace {
+
+using platform::TheUi;
+
+const QString kError = QStringLiteral("出错窗口");
+const QString kInfo = QStringLiteral("提示框");
+const QString kInput = QStringLiteral("输入框");
+const QString kNoProject = QStringLiteral("文件未打开或其它错误，退出后纠正");
+constexpr double kPromptAt = 4200;  // twips from the screen's top-left corner
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+void Error(const QString& text) {
+  TheUi().Message(text, platform::OkOnly, platform::Exclamation, kError);
+}
+
+// The prompts of each kind, in order.
+struct Prompt {
+  SchemeArray<Real> Project::*field;
+  const char* text;
+};
+const char* const kM = "输入渠道边坡系数[(1：M(高：底)]               M= ";
+const char* const kQ = "输入流量(单位:秒立米)                         Q= ";
+const char* const kJ = "输入渠道比降                                  J= ";
+const char* const kN = "输入粗率                                      n= ";
+const char* const kB = "输入底宽(单位:米)                             B= ";
+const char* const kH = "输入水深(单位:米)                             H= ";
+
+std::vector<Prompt> PromptsOf(int kind) {
+  using P = Project;
+  switch (kind) {
+    case kBestSection:
+      return {{&P::M, kM}, {&P::Q, kQ}, {&P::J, kJ}, {&P::n, kN}};
+    case kDepthsForWidths:
+      return {{&P::M, kM}, {&P::Q, kQ}, {&P::J, kJ}, {&P::n, kN},
+              {&P::B1, "输入起点底宽(单位:米)                        B1= "},
+              {&P::B2, "输入终点底宽(单位:米)                        B2= "},
+              {&P::F, "输入每级底宽步长(可精度到小数后两位; 单位:米)   F= "}};
+    case kWidthsForDepths:
+      return {{&P::M, kM}, {&P::Q, kQ}, {&P::J, kJ}, {&P::n, kN},
+              {&P::H1, "输入起点水深(单位:米)                        H1= "},
+              {&P::H2, "输入终点水深(单位:米)                        H2= "},
+              {&P::F, "输入每级水深步长 (可精度到小数后两位; 单位:米)   F= "}};
+    case kDischarge:
+      return {{&P::M, kM}, {&P::J, kJ}, {&P::n, kN}, {&P::B, kB}, {&P::H, kH}};
+    case kSlope:
+      return {{&P::M, kM}, {&P::Q, kQ}, {&P::n, kN}, {&P::B, kB}, {&P::H, kH}};
+    case kRoughness:
+      return {{&P::M, kM}, {&P::Q, kQ}, {&P::J, kJ}, {&P::B, kB}, {&P::H, kH}};
+  }
+  return {};
+}
+
+// The main window's user scale: one unit is this many twips across and down.
+constexpr double kUnitX = 0.6749997;
+constexpr double kUnitY = 0.5083337;
+constexpr double kFirstLineY = 1100;  // below the toolbar, in units from the window's top
+
+}  // namespace
+
+shell::Profile TamseryProfile() {
+  shell::Profile p;
+  p.name = "Tamsery";
+  p.caption = "Tamsery";
+  p.menus = {
+      {"文件(&F)", "新建", "mnuNew", "mFile"},
+      {"文件(&F)", "打开", "mnuOpen", "mFile"},
+      {"文件(&F)", "保存", "mnuSave", "mFile"},
+      {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
+      {"文件(&F)", "退出", "Quit", "mFile"},
+      {"显示工程草图", "", "Pict"},
+      {"选方案和运算", "", "Data2"},
+      {"浏览或打印成果", "浏览和打印成果", "Link", "Run"},
+      {"帮助", "使用说明", "mnuHelp", "Help"},
+  };
+  p.toolbar = {
+      {"New", "新建文件", "mnuNew"},          {"Open", "打开文件", "mnuOpen"},
+      {"Save", "保存文件", "mnuSave"},        {"Quit", "退出", "Quit"},
+      {"Pict", "显示计算草图", "Pict"},       {"Data2", "选方案和运算", "Data2"},
+      {"Link", "浏览和打印成果", "Link"},     {"Print", "浏览或打印成果", "Link"},
+      {"mnuHelp", "显示帮助", "mnuHelp"},
+  };
+  p.toolIcon = [](const QString& key) { return ToolIcon(key); };
+  p.guards = {{"Link", kNoProject}};
+  p.scaleWidth = 8130 / kUnitX;
+  p.scaleHeight = 6165 / kUnitY;
+  p.helpCommand = "mnuHelp";
+  return p;
+}
+
+Tamsery::Tamsery(shell::MainWindow* main) : QObject(main), main_(main) {}
+
+void Tamsery::Install() {
+  main_->SetHandler("mnuNew", [this] { New(); });
+  main_->SetHandler("mnuOpen", [this] { Open(); });
+  main_->SetHandler("mnuSave", [this] { Save(); });
+  main_->SetHandler("mnuSaveAs", [this] { SaveAs(); });
+  main_->SetHandler("Data2", [this] { SchemeLoop(); });
+  main_->SetHandler("Pict", [this] { ShowSketch(); });
+  main_->SetHandler("mnuHelp", [this] { ShowHelp(); });
+  main_->SetGuarded("Link", [this] { return p_.FileOK == 1; }, [this] { ShowResults(); });
+}
+
+std::filesystem::path Tamsery::Folder() const {
+  return std::filesystem::path(S(platform::ProgramFolder()));
+}
+
+bool Tamsery::RequireProject() {
+  if (p_.FileOK == 1) return true;
+  Error(kNoProject);
+  return false;
+}
+
+// ---- File commands ----
+
+void Tamsery::New() {
+  // A new project file is named in the save dialog: the open dialog takes existing files only.
+  const auto path = TheUi().SaveFile(QStringLiteral("Text File (*.Dat)|*.dat"));
+  if (!path || path->isEmpty()) return;
+  QString name;
+  for (;;) {
+    const auto answer = TheUi().Input(QStringLiteral("输入工程名称(可采用汉字)     Mane="), kInput,
+                                      Q(p_.Mane), kPromptAt, kPromptAt);
+    if (!answer) return;
+    if (const auto problem = ProjectNameProblem(S(*answer))) {
+      Error(Q(*problem) + QStringLiteral("，请重新输入。"));
+      continue;
+    }
+    name = *answer;
+    break;
+  }
+  QString why;
+  if (!platform::ProgramFolderWritable(&why)) {
+    Error(why);
+    return;
+  }
+  Project fresh = p_;  // the arrays stay as they are; only the count starts again
+  fresh.Mane = S(name);
+  fresh.NS = 0;
+  std::string error;
+  if (!SaveProjectFile(std::filesystem::path(S(*path)), fresh, &error)) {
+    Error(QStringLiteral("工程文件无法建立：") + Q(error));
+    return;
+  }
+  fresh.FilePath = S(*path);
+  fresh.FileOK = 1;
+  fresh.RunOK = 0;
+  p_ = fresh;
+  if (!WriteReport(Folder(), ReportHeader(p_.Mane), &error)) {
+    Error(QStringLiteral("成果文件无法写入：") + Q(error));
+    return;
+  }
+  TheUi().Message(QStringLiteral("文件已建立,请进行各种方案的选择与运算."));
+}
+
+void Tamsery::Open() {
+  const auto path = TheUi().OpenFile(QStringLiteral("Text File (*.Dat)|*.Dat"));
+  if (!path || path->isEmpty()) return;
+  std::string error;
+  auto fresh = LoadProjectFile(std::filesystem::path(S(*path)), &error);
+  if (!fresh) {
+    Error(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) + Q(error));
+    return;
+  }
+  const RebuiltReport report = RebuildReport(*fresh);
+  if (!WriteReport(Folder(), report.text, &error)) {
+    Error(QStringLiteral("成果文件无法写入：") + Q(error));
+    return;
+  }
+  fresh->FilePath = S(*path);
+  fresh->FileOK = 1;
+  fresh->RunOK = 0;
+  p_ = std::move(*fresh);
+  if (!report.failures.empty()) {
+    QString text = QStringLiteral("以下方案无法计算，成果文件中没有它们的成果表：");
+    for (const SchemeFailure& f : report.failures)
+      text += QStringLiteral("\n第 %1 方案：").arg(f.scheme) + Q(SolveErrorText(f.error));
+    Error(text);
+  }
+  TheUi().Message(QStringLiteral("文件已打开，可以浏览和打印该文件或坛选方案"), platform::OkOnly,
+                  platform::NoIcon, kInfo);
+}
+
+void Tamsery::Save() {
+  if (!RequireProject()) return;
+  std::string error;
+  if (!SaveProjectFile(std::filesystem::path(p_.FilePath), p_, &error)) {
+    Error(QStringLiteral("文件未能存盘：") + Q(error));
+    return;
+  }
+  TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon, kInfo);
+}
+
+void Tamsery::SaveAs() {
+  if (!RequireProject()) return;
+  const auto path = TheUi().SaveFile(QStringLiteral("Text File (*.Dat)|*.Dat"));
+  if (!path || path->isEmpty()) return;
+  std::string error;
+  if (!SaveProjectFile(std::filesystem::path(S(*path)), p_, &error)) {
+    Error(QStringLiteral("文件未能存盘：") + Q(error));
+    return;
+  }
+  p_.FilePath = S(*path);
+}
+
+// ---- The scheme loop ----
+
+std::optional<Real> Tamsery::AskNumber(const QString& prompt, Real current) {
+  const QString def = Q(common::TextNum(current));
+  for (;;) {
+    const auto answer = TheUi().Input(prompt, kInput, def, kPromptAt, kPromptAt);
+    if (!answer) return std::nullopt;
+    const auto v = common::ParseNumber(S(*answer));
+    if (v && std::fabs(*v) <= FLT_MAX) return static_cast<Real>(*v);
+    Error(QStringLiteral("输入的不是数值，请重新输入。"));
+  }
+}
+
+void Tamsery::ClearPage() {
+  shown_.clear();
+  platform::Canvas& c = main_->Page();
+  c.FontSize = 12;
+  c.Cls();
+}
+
+// The table of the scheme just computed, each character at its half-width column, so the
+// rows stand under the separators of the header lines whatever the font's widths.
+void Tamsery::DrawTable() {
+  platform::Canvas& c = main_->Page();
+  c.FontName = QStringLiteral("宋体");
+  c.FontSize = 12;
+  c.Cls();
+  c.ScaleTwips();
+  c.SetScale(0, 0, c.ScaleWidth() / kUnitX, c.ScaleHeight() / kUnitY);
+  const double cell = c.TextWidth(QStringLiteral("0"));
+  const double lineHeight = c.TextHeight();
+  // The page lies below the toolbar; the first line stands where 1100 units from the
+  // window's top put it.
+  double y = kFirstLineY - main_->profile().toolbarHeight / kUnitY;
+  for (const WindowLine& line : shown_) {
+    for (const WindowPiece& piece : line) {
+      int col = piece.column;
+      const QString text = Q(piece.text);
+      for (const QChar ch : text) {
+        const QString s(ch);
+        c.CurrentX = (col - 1) * cell;
+        c.CurrentY = y;
+        c.Print(s, false);
+        col += common::DisplayWidth(S(s));
+      }
+    }
+    y += lineHeight;
+  }
+}
+
+void Tamsery::SchemeLoop() {
+  if (!RequireProject()) return;
+  if (!form7_) form7_ = new SchemeChoice(main_);
+  int computed = 0;
+  for (;;) {
+    if (p_.NS >= kMaxSchemes) {
+      Error(QStringLiteral("本工程已有 100 个方案，不能再增加方案。"));
+      break;
+    }
+    Project entry = p_;
+    const int s = ++entry.NS;
+    const int kind = form7_->Choose();
+    if (kind < 1 || kind > 6) break;
+    entry.E[s] = static_cast<Int>(kind);
+    ClearPage();
+    bool answered = true;
+    for (const Prompt& prompt : PromptsOf(kind)) {
+      const auto v = AskNumber(QString::fromUtf8(prompt.text), (entry.*prompt.field)[s - 1]);
+      if (!v) {
+        answered = false;
+        break;
+      }
+      (entry.*prompt.field)[s] = *v;
+    }
+    if (!answered) break;
+    const AddedScheme added = AddScheme(p_, entry, Folder());
+    if (added.error != SolveError::None) {
+      Error(QStringLiteral("第 %1 方案无法计算：").arg(s) + Q(SolveErrorText(added.error)) +
+            QStringLiteral("。本方案未计入，成果文件未改动。"));
+      break;
+    }
+    if (!added.fileError.empty()) {
+      Error(QStringLiteral("成果文件无法写入，本方案未计入：") + Q(added.fileError));
+      break;
+    }
+    ++computed;
+    shown_ = added.window;
+    DrawTable();
+    if (TheUi().Message(QStringLiteral("本方案已运算完毕，是否再选择方案"), platform::YesNo,
+                        platform::Question, QStringLiteral("选择框")) != platform::Yes)
+      break;
+  }
+  if (computed == 0) return;
+  p_.RunOK = 1;
+  TheUi().Message(QStringLiteral("本次已运算完毕，注意存盘后.可进行浏览或打印"), platform::OkOnly,
+                  platform::NoIcon, kInfo);
+}
+
+// ---- Windows ----
+
+void Tamsery::ShowResults() {
+  if (!form6_) form6_ = new ResultsWindow([this] { main_->ShowMain(); }, main_);
+  platform::MoveTwips(form6_, 0, 300);
+  form6_->show();
+  form6_->raise();
+}
+
+void Tamsery::ShowSketch() {
+  if (!form2_) form2_ = MakeSketchWindow(main_);
+  form2_->show();
+  form2_->raise();
+}
+
+void Tamsery::ShowHelp() {
+  if (!form3_) form3_ = new HelpWindow(main_);
+  platform::MoveTwips(form3_, 0, 300);
+  form3_->show();
+  form3_->raise();
+}
+
+shell::MainWindow* Start(platform::Clock& clock) {
+  platform::Form* title = shell::OpenTitleWindow(
+      "Tamsery", {{"Label1", platform::Kind::Label, "Tamsery", 1100, 1350, 6000, 900, "宋体", 24,
+                   false, QColor(0, 0, 255), QColor(0, 0, 255)}});
+  if (title != nullptr) {
+    if (auto* label = qobject_cast<QLabel*>(title->Control("Label1"))) {
+      label->setStyleSheet("background-color: rgb(192, 255, 255); color: rgb(0, 0, 255);");
+      label->setAlignment(Qt::AlignCenter);
+    }
+  }
+  platform::Wait(2, clock);
+  auto* main = new shell::MainWindow(TamseryProfile());
+  main->setAttribute(Qt::WA_DeleteOnClose);
+  auto* app = new Tamsery(main);
+  app->Install();
+  main->showMaximized();
+  if (title != nullptr) title->Unload();
+  return main;
+}
+
+}  // namespace open_channel

@@ -1,0 +1,673 @@
+// Data entry of the frame, scripted: the header dialog, the load-table windows, the input
+// and check walks on the main window, and a whole example entered, computed and re-checked.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "frame/engine.h"
+#include "frame/forms.h"
+#include "frame/loadtables.h"
+#include "frame/project_file.h"
+#include "frame/walks.h"
+#include "frame_builder.h"
+#include "platform/canvas.h"
+#include "shell/mainwindow.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/widgets.h"
+
+namespace frame {
+namespace {
+
+using platform::Answer;
+using testing_support::Click;
+using testing_support::ScriptedUi;
+using testing_support::SetControlText;
+
+shell::Profile TestProfile() {
+  shell::Profile p;
+  p.name = "frame";
+  p.caption = "框架结构计算";
+  p.menus = {{"文件(&F)", "保存", "mnuSave", "mFile"}, {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
+             {"输入资料(&I)", "", "Input1"},          {"校对资料(&D) ", "", "Data2"},
+             {"运算(&L)", "", "Link"},                {"成果(&T)", "浏览或打印成果", "Print1", "Text"},
+             {"成果(&T)", "浏览或打印成果图", "pic", "Text"}};
+  p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Data2", "Input1", "Link", "Print1", "pic"};
+  return p;
+}
+
+using Fill = std::vector<std::pair<int, QString>>;
+
+// Fills the named boxes of a shown form and presses its OK.
+std::function<void(QDialog*)> Confirm(Fill boxes, std::vector<QString>* titles = nullptr,
+                                      const QString& title = "Label3") {
+  return [boxes, titles, title](QDialog* d) {
+    if (titles) {
+      auto* l = d->findChild<QLabel*>(title);
+      titles->push_back(l ? l->text() : QString());
+    }
+    for (const auto& [box, text] : boxes) SetControlText(d, QStringLiteral("Text%1").arg(box), text);
+    Click(d, "Command1");
+  };
+}
+
+std::function<void(QDialog*)> HeaderFill(const QString& name, const QString& n, const QString& p,
+                                         const QString& nc) {
+  return [=](QDialog* d) {
+    SetControlText(d, "Text1", name);
+    SetControlText(d, "Text2", n);
+    SetControlText(d, "Text3", p);
+    SetControlText(d, "Text4", nc);
+    Click(d, "Command1");
+  };
+}
+
+class Entry : public testing::Test {
+ protected:
+  void SetUp() override {
+    ui.Install();
+    main.Page().SetSurface(&page);
+    project.FilePath = folder.File("框架.Txt").toStdString();
+  }
+  void TearDown() override { main.Page().SetSurface(nullptr); }
+
+  // The texts printed on the main window since it was last cleared.
+  QStringList PageText() const {
+    QStringList t;
+    for (const auto& op : page.ops()) {
+      if (op.kind == platform::OpKind::Clear) t.clear();
+      if (op.kind == platform::OpKind::Text) t << op.text;
+    }
+    return t;
+  }
+  QStringList AllPageText() const {
+    QStringList t;
+    for (const auto& op : page.ops())
+      if (op.kind == platform::OpKind::Text) t << op.text;
+    return t;
+  }
+  // The log as "kind|text" lines, forms with their title label where the test kept it.
+  QStringList Sequence() const {
+    QStringList s;
+    for (const auto& e : ui.log()) s << e.kind + "|" + e.text;
+    return s;
+  }
+  bool FileWritten() const { return QFile::exists(QString::fromStdString(project.FilePath)); }
+
+  testing_support::TempProgramFolder folder;
+  shell::Profile profile = TestProfile();
+  shell::MainWindow main{profile};
+  platform::RecordingSurface page;
+  ScriptedUi ui;
+  Project project;
+};
+
+// ---------------------------------------------------------------- header dialog
+
+TEST_F(Entry, HeaderDialogStoresTheCountsAndTellsWhatIsMissing) {
+  struct Case {
+    const char *name, *n, *p, *nc;
+    int N, P, NC, retry;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"例一", "2", "3", "", 2, 3, 0, 0, {}},
+      {"例一", "", "", "1", 0, 0, 1, 1, {"框架层数未输入", "框架立柱数未输入"}},
+      {"", "2.5", "3.5", "4层", 2, 4, 4, 1, {"工程名称未输入"}},
+      {"a\"b", "1", "2", "0", 1, 2, 0, 1, {"工程名称中不能有双引号或换行"}},
+      {"坝", "-1", "2", "0", 0, 2, 0, 1, {"框架层数、柱排数和悬臂梁条数应为0或正整数，节点总数不能超过32767"}},
+      {"坝", "200", "200", "0", 200, 200, 0, 1, {"框架层数、柱排数和悬臂梁条数应为0或正整数，节点总数不能超过32767"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.ClearLog();
+    Project p;
+    HeaderForm f(p);
+    SetControlText(&f, "Text1", c.name);
+    SetControlText(&f, "Text2", c.n);
+    SetControlText(&f, "Text3", c.p);
+    SetControlText(&f, "Text4", c.nc);
+    Click(&f, "Command1");
+    EXPECT_EQ(p.ProjectName, c.name);
+    EXPECT_EQ(p.N, c.N);
+    EXPECT_EQ(p.P, c.P);
+    EXPECT_EQ(p.NC, c.NC);
+    EXPECT_EQ(p.Retry, c.retry);
+    EXPECT_EQ(ui.Messages(), c.messages);
+  }
+}
+
+TEST_F(Entry, HeaderDialogInCheckModeLocksTheCounts) {
+  project.Mode = 1;
+  project.ProjectName = "坝";
+  project.N = 2;
+  project.P = 3;
+  HeaderForm f(project);
+  for (const char* box : {"Text2", "Text3", "Text4"})
+    EXPECT_TRUE(f.Get<QLineEdit>(box)->isReadOnly()) << box;
+  EXPECT_FALSE(f.Get<QLineEdit>("Text1")->isReadOnly());
+  EXPECT_EQ(f.Text("Label4(3)"), "校对时不能修改");
+  EXPECT_EQ(f.Text("Text3"), "3");
+  EXPECT_EQ(f.Text("Text4"), "0");
+  Click(&f, "Command2");  // Cancel changes nothing
+  EXPECT_EQ(project.ProjectName, "坝");
+}
+
+// ---------------------------------------------------------------- load-table windows
+
+TEST_F(Entry, LoadTableShowsStoredValuesInCheckModeOnly) {
+  Project p;
+  p.Resize(2, 3);
+  p.H1(1) = 4;
+  p.H1(2) = 4;
+  p.I = 1;
+  p.J = 2;
+  p.K = 2;
+  p.CQ(2) = 2.5f;
+  p.CP1(2) = -3;
+  p.CAP1(2) = 1.2f;
+  p.Mode = 0;
+  auto input = MakeForm7(p);
+  EXPECT_EQ(input->windowTitle(), "下柱选");
+  EXPECT_EQ(input->Text("Label3"), "第2节点下柱荷载表");
+  EXPECT_EQ(input->Text("Text1"), "");
+  p.Mode = 1;
+  auto check = MakeForm7(p);
+  EXPECT_EQ(check->Text("Text1"), "2.5");
+  EXPECT_EQ(check->Text("Text2"), "");
+  EXPECT_EQ(check->Text("Text6"), "-3");
+  EXPECT_EQ(check->Text("Text7"), "1.2");
+  Click(check.get(), "Command1");  // confirming unchanged keeps the loads
+  EXPECT_EQ(p.CQ(2), 2.5f);
+  EXPECT_EQ(p.CAP1(2), 1.2f);
+  EXPECT_NEAR(p.MF(2, kDown), 2.5 * 16 / 12 - 3 * 1.44 * 2.8 / 16, 1e-5);
+
+  auto culvert = MakeForm7(p, LoadTexts("culvert"));
+  EXPECT_EQ(culvert->windowTitle(), "下侧墙荷载输入框");
+  EXPECT_EQ(culvert->Text("Label3"), "第2节点下侧墙荷载表");
+  EXPECT_EQ(culvert->Text("Frame1"), "下侧墙荷载输入：");
+}
+
+TEST_F(Entry, LoadTableRefusesAPositionOffTheMemberAndStaysOpen) {
+  Project p;
+  p.Resize(1, 2);
+  p.L1(1) = 6;
+  p.J = 1;
+  p.K = 1;
+  auto f = MakeForm8(p);
+  f->show();
+  SetControlText(f.get(), "Text12", "3");
+  SetControlText(f.get(), "Text13", "7");
+  Click(f.get(), "Command1");
+  ASSERT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log()[0].text, "集中(二)的A超出构件范围，应在0至6米之间，请改正。");
+  EXPECT_EQ(ui.log()[0].title, "出错窗口");
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(p.BP2(1), 0);  // nothing stored
+  SetControlText(f.get(), "Text13", "2");
+  Click(f.get(), "Command1");
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_NEAR(p.MF(1, kRight), -8.0 / 3, 1e-5);
+
+  // A span of zero takes no point load; an empty load box is no load, a 0 is one.
+  p.L1(1) = 0;
+  ui.ClearLog();
+  auto g = MakeForm8(p);
+  SetControlText(g.get(), "Text11", "2");
+  Click(g.get(), "Command1");
+  EXPECT_TRUE(ui.log().empty());
+  auto h = MakeForm8(p);
+  SetControlText(h.get(), "Text10", "0");
+  Click(h.get(), "Command1");
+  ASSERT_EQ(ui.Messages().size(), 1);
+  EXPECT_EQ(ui.Messages()[0], "构件长度为0，不能输入集中(一)的p，请改正。");
+}
+
+TEST_F(Entry, CantileverTablesTitlesAndCheckMode) {
+  Project p;
+  p.Resize(1, 2);
+  p.I = 2;
+  p.L(2, kRight) = 2;
+  p.RCQ(2) = 3;
+  p.Mode = 1;
+  auto f = MakeCantileverForm(p, Side::Right);
+  EXPECT_EQ(f->objectName(), "Form9");
+  EXPECT_EQ(f->windowTitle(), "右悬臂梁荷载选择窗口");
+  EXPECT_EQ(f->Text("Label1"), "第2节点右悬臂梁荷载表");
+  EXPECT_EQ(f->Text("Text1"), "3");
+  Click(f.get(), "Command1");
+  EXPECT_NEAR(p.MF(2, kRight), -6, 1e-6);
+  p.I = 1;
+  auto g = MakeCantileverForm(p, Side::Left);
+  EXPECT_EQ(g->objectName(), "Form6");
+  EXPECT_EQ(g->Text("Label1"), "第1节点左悬臂梁荷载表");
+  EXPECT_EQ(g->Text("Command1"), " 确  定");
+}
+
+// ---------------------------------------------------------------- input walk
+
+TEST_F(Entry, InputWalkOneStoreyTwoRowsAsksInOrder) {
+  std::vector<QString> titles;
+  ui.ExpectForm("Form1A", HeaderFill("甲", "1", "2", "0"))
+      .AnswerInputs({"6", "3.6"})
+      .AnswerMessage(platform::No, "所有立柱是否统一断面")
+      .AnswerMessage(platform::No, "所有横梁是否统一断面")
+      .AnswerInputs({"0.25", "0.5", "0.3", "0.4", "0.3", "0.45"})
+      .ExpectForm("Form8", Confirm({{1, "2"}}, &titles, "Label6"))
+      .AnswerMessage(platform::No, "立柱除了第一排外")
+      .ExpectForm("Form7", Confirm({}, &titles))
+      .ExpectForm("Form7", Confirm({{1, "1"}}, &titles));
+  InputWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  const QStringList expected = {
+      "form|Form1A",
+      "input|请输入第 1 跨长(由左至右,单位:米) L1(1)=",
+      "input|请输入第 1 层的高(由下至上,单位:米) H1(1)=",
+      "message|所有立柱是否统一断面",
+      "message|所有横梁是否统一断面",
+      "input|输入第 1 节点的右梁断面的宽  (单位:米)   B2(1,右)=",
+      "input|输入第 1 节点的右梁断面的高  (单位:米)   H2(1,右)=",
+      "input|输入第 1 节点的下柱断面的宽  (单位:米)  B2(1,下)=",
+      "input|输入第 1 节点的下柱断面的高  (单位:米)  H2(1,下)=",
+      "input|输入第 2 节点的下柱断面的宽  (单位:米)  B2(2,下)=",
+      "input|输入第 2 节点的下柱断面的高  (单位:米)  H2(2,下)=",
+      "form|Form8",
+      "message|立柱除了第一排外，其它的侧压力是否都为0",
+      "form|Form7",
+      "form|Form7",
+      "message|柱和梁荷载资料已输完，注意存盘。",
+  };
+  EXPECT_EQ(Sequence(), expected);
+  EXPECT_EQ(titles, (std::vector<QString>{"第1节点右梁荷载表", "第2节点下柱荷载表", "第1节点下柱荷载表"}));
+  for (const auto& e : ui.log())
+    if (e.kind == "input") {
+      EXPECT_EQ(e.title, "输入框");
+      EXPECT_EQ(e.x, 4200);
+      EXPECT_EQ(e.y, 4200);
+      EXPECT_EQ(e.defaultText, "0");
+    }
+  EXPECT_EQ(ui.log()[3].title, "询问框");
+  EXPECT_EQ(ui.log()[3].buttons, platform::YesNo);
+  EXPECT_EQ(project.KC, 7);
+  EXPECT_EQ(project.KS, 7);
+  EXPECT_EQ(project.B2(2, kLeft), 0.25f);  // copied from node 1's right beam
+  EXPECT_EQ(project.H2(2, kLeft), 0.5f);
+  EXPECT_EQ(project.H2(1, kLeft), 0);
+  EXPECT_EQ(project.H2(2, kRight), 0);
+  EXPECT_NEAR(project.MF(1, kRight), -6, 1e-5);
+  EXPECT_NEAR(project.MFG(1), -3.6 * 3.6 / 12, 1e-5);
+  EXPECT_TRUE(FileWritten());
+  EXPECT_EQ(project.Rounds, 0);
+  EXPECT_TRUE(main.Item("Data2")->isEnabled());
+  EXPECT_TRUE(main.Item("mnuSave")->isEnabled());
+}
+
+TEST_F(Entry, InputWalkWithoutSideLoadsShowsOnlyTheFirstRow) {
+  std::vector<QString> titles;
+  ui.ExpectForm("Form1A", HeaderFill("乙", "2", "3", "0"))
+      .AnswerInputs({"4", "4", "3", "3"})
+      .AnswerMessage(platform::Yes)
+      .AnswerMessage(platform::Yes)
+      .AnswerInputs({"0.3", "0.4", "0.25", "0.5"});
+  for (int i = 0; i < 4; ++i) ui.ExpectForm("Form8", Confirm({}));
+  ui.AnswerMessage(platform::Yes, "立柱除了第一排外")
+      .ExpectForm("Form7", Confirm({{1, "1"}}, &titles))
+      .ExpectForm("Form7", Confirm({{1, "1"}}, &titles));
+  InputWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  EXPECT_EQ(titles, (std::vector<QString>{"第4节点下柱荷载表", "第1节点下柱荷载表"}));
+  EXPECT_EQ(project.B2(5, kDown), 0.3f);  // the uniform sections
+  EXPECT_EQ(project.H2(2, kRight), 0.5f);
+  EXPECT_EQ(project.H2(4, kUp), 0);
+  EXPECT_NEAR(project.MF(4, kDown), 0.75, 1e-5);
+  // The pages of the walk: the second showing on even rows in green, the notes.
+  const QStringList all = AllPageText();
+  EXPECT_TRUE(all.contains(" 选输第  4  节点下柱端的荷载组合资料"));
+  EXPECT_TRUE(all.contains(" 选输第 2 节点右梁端的荷载组合资料"));
+  EXPECT_TRUE(all.contains("注意1,荷载方向与图相反时,把q或P为负值"));
+}
+
+TEST_F(Entry, InputWalkOneColumnRowMarksCompoundColumnsAndRightCantilevers) {
+  ui.ExpectForm("Form1A", HeaderFill("丙", "2", "1", "1"))
+      .AnswerInputs({"3", "3"})
+      .AnswerMessage(platform::Yes)
+      .AnswerMessage(platform::No)
+      .AnswerInputs({"0.3", "0.4"})
+      .AnswerMessage(platform::No, "立柱除了第一排外")
+      .AnswerInputs({"2", "0.25", "0.4", "1.5"})
+      .ExpectForm("Form9", Confirm({{1, "2"}}));
+  InputWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  for (const auto& e : ui.log()) EXPECT_NE(e.text, "Form8");
+  EXPECT_TRUE(AllPageText().contains("    2,该柱为复式框架柱,柱高跨应"));
+  EXPECT_TRUE(AllPageText().contains("     3 + 3 米"));
+  EXPECT_EQ(project.L(2, kRight), 1.5f);
+  EXPECT_NEAR(project.MF(2, kRight), -2 * 1.5 * 1.5 / 2, 1e-5);
+  EXPECT_TRUE(FileWritten());
+}
+
+TEST_F(Entry, InputWalkStoreyMoments) {
+  ui.ExpectForm("Form1A", HeaderFill("丁", "2", "2", "0"))
+      .AnswerInputs({"5", "3.6", "3.3"})
+      .AnswerMessage(platform::Yes)
+      .AnswerMessage(platform::Yes)
+      .AnswerInputs({"0.3", "0.4", "0.25", "0.5"})
+      .ExpectForm("Form8", Confirm({}))
+      .ExpectForm("Form8", Confirm({}))
+      .AnswerMessage(platform::No)
+      .ExpectForm("Form7", Confirm({{6, "3"}, {7, "1.65"}}))  // node 4: XT = XB = 1.5
+      .ExpectForm("Form7", Confirm({}))
+      .ExpectForm("Form7", Confirm({{6, "4"}, {7, "1.8"}}))   // node 2: XT = XB = 2
+      .ExpectForm("Form7", Confirm({}));
+  InputWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  EXPECT_NEAR(project.XC(1), 3, 1e-6);
+  EXPECT_NEAR(project.MS(2), 3.3, 1e-5);
+  EXPECT_NEAR(project.MS(1), 12, 1e-5);
+}
+
+TEST_F(Entry, InputWalkRefusesACantileverOffTheEdges) {
+  for (const char* node : {"5", "0", "7"}) {
+    SCOPED_TRACE(node);
+    project = Project{};
+    project.FilePath = folder.File(QStringLiteral("c%1.Txt").arg(node)).toStdString();
+    project.Rounds = 21;
+    ui.ExpectForm("Form1A", HeaderFill("戊", "2", "3", "2"))
+        .AnswerInputs({"4", "4", "3", "3"})
+        .AnswerMessage(platform::Yes)
+        .AnswerMessage(platform::Yes)
+        .AnswerInputs({"0.3", "0.4", "0.25", "0.5"});
+    for (int i = 0; i < 4; ++i) ui.ExpectForm("Form8", Confirm({}));
+    ui.AnswerMessage(platform::Yes).ExpectForm("Form7", Confirm({})).ExpectForm("Form7", Confirm({}));
+    ui.AnswerInput(node, "输入第1悬臂梁所在节点号  No=");
+    ui.AnswerMessage(platform::Ok, "输入建悬臂梁所在节点,不能建悬臂梁，有错！.");
+    InputWalk(main, project);
+    EXPECT_TRUE(ui.ScriptDone());
+    EXPECT_FALSE(FileWritten());
+    EXPECT_EQ(project.Rounds, 0);
+    EXPECT_EQ(project.N, 0);  // nothing of the walk is kept
+  }
+}
+
+TEST_F(Entry, NonNumericAnswerIsAskedAgainAndCancelEndsTheWalk) {
+  project.ProjectName = "旧";
+  project.Rounds = 21;
+  ui.ExpectForm("Form1A", HeaderFill("己", "1", "2", "0"))
+      .AnswerInput("六米")
+      .AnswerMessage(platform::Ok, "输入的不是数，请重新输入。")
+      .AnswerInput("")
+      .AnswerMessage(platform::Ok, "输入的不是数，请重新输入。")
+      .AnswerInput("6")
+      .CancelInput("H1(1)=");
+  InputWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  const QStringList prompts = ui.Prompts();
+  ASSERT_EQ(prompts.size(), 4);
+  EXPECT_EQ(prompts[0], prompts[2]);
+  EXPECT_FALSE(FileWritten());
+  EXPECT_EQ(project.Rounds, 0);
+  EXPECT_EQ(project.ProjectName, "旧");
+  EXPECT_EQ(project.N, 0);
+}
+
+TEST_F(Entry, HeaderDialogShownAgainUntilComplete) {
+  ui.ExpectForm("Form1A", HeaderFill("", "", "2", "0"))
+      .AnswerMessage(platform::Ok, "工程名称未输入")
+      .AnswerMessage(platform::Ok, "框架层数未输入")
+      .ExpectForm("Form1A", [](QDialog* d) {
+        // shown again with what was stored; Cancel keeps Retry at 1
+        EXPECT_EQ(testing_support::ControlText(d, "Text2"), "0");
+        EXPECT_EQ(testing_support::ControlText(d, "Text3"), "2");
+        Click(d, "Command2");
+      })
+      .ExpectForm("Form1A", HeaderFill("庚", "1", "2", "0"))
+      .CancelInput("L1(1)=");
+  InputWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+}
+
+// ---------------------------------------------------------------- check walk
+
+TEST_F(Entry, CheckWalkBeforeAnyProjectWritesNothing) {
+  project.FilePath.clear();
+  ui.AnswerMessage(platform::Ok, "还没有工程资料");
+  CheckWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  EXPECT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log()[0].title, "出错窗口");
+}
+
+// A project entered with uniform columns, a left cantilever at node 1 and loads on two
+// columns, saved, then opened in a fresh run.
+class CheckAfterOpen : public Entry {
+ protected:
+  void SetUp() override {
+    Entry::SetUp();
+    ui.ExpectForm("Form1A", HeaderFill("辛", "2", "2", "1"))
+        .AnswerInputs({"5", "3", "3"})
+        .AnswerMessage(platform::Yes)
+        .AnswerMessage(platform::Yes)
+        .AnswerInputs({"0.3", "0.4", "0.25", "0.5"})
+        .ExpectForm("Form8", Confirm({{1, "2"}}))
+        .ExpectForm("Form8", Confirm({}))
+        .AnswerMessage(platform::Yes)
+        .ExpectForm("Form7", Confirm({{1, "1.5"}}))
+        .ExpectForm("Form7", Confirm({{1, "1.5"}}))
+        .AnswerInputs({"1", "0.2", "0.35", "1.5"})
+        .ExpectForm("Form6", Confirm({{5, "2"}, {6, "1"}}));
+    InputWalk(main, project);
+    ASSERT_TRUE(ui.ScriptDone());
+    ASSERT_EQ(project.KC, 6);
+    ui.ClearLog();
+  }
+};
+
+TEST_F(CheckAfterOpen, AsksEverySectionAndColumnAndKeepsTheCantilever) {
+  Project opened;
+  std::string error;
+  ASSERT_TRUE(OpenProject(project.FilePath, opened, &error)) << error;
+  opened.KC = project.KC;  // what the same run remembers, forgotten by the check walk
+  opened.KS = project.KS;
+  opened.B2C = 0.7f;
+  project = opened;
+  std::vector<QString> titles;
+  ui.ExpectForm("Form1A", [](QDialog* d) {
+      EXPECT_TRUE(d->findChild<QLineEdit*>("Text2")->isReadOnly());
+      Click(d, "Command1");
+    })
+      .AnswerInputs({"5", "3", "3"});
+  // Sections, every one with its stored value as the default.
+  ui.AnswerInputs({"0.3", "0.4", "0.25", "0.5", "0.3", "0.4"})  // node 1: up, right, down
+      .AnswerInputs({"0.3", "0.4", "0.3", "0.4"})                 // node 2: up, down
+      .AnswerInputs({"0.25", "0.5"})                              // node 3: right
+      .ExpectForm("Form8", Confirm({}))
+      .ExpectForm("Form8", Confirm({}));
+  for (int i = 0; i < 4; ++i) ui.ExpectForm("Form7", Confirm({}, &titles));
+  ui.AnswerInputs({"1", "0.2", "0.35", "1.5"}).ExpectForm("Form6", Confirm({}));
+  CheckWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  EXPECT_EQ(titles, (std::vector<QString>{"第4节点下柱荷载表", "第3节点下柱荷载表",
+                                          "第2节点下柱荷载表", "第1节点下柱荷载表"}));
+  for (const auto& e : ui.log()) EXPECT_NE(e.kind + e.title, "message询问框") << e.text.toStdString();
+  QStringList defaults;
+  for (const auto& e : ui.log())
+    if (e.kind == "input") defaults << e.defaultText;
+  EXPECT_EQ(defaults, (QStringList{"5", "3", "3", "0.3", "0.4", "0.25", "0.5", "0.3", "0.4", "0.3",
+                                   "0.4", "0.3", "0.4", "0.25", "0.5", "1", "0.2", "0.35", "1.5"}));
+  const auto& log = ui.log();
+  EXPECT_EQ(log[1].title, "校对框");
+  EXPECT_EQ(log[1].text, "请校对第 1 跨长(由左至右,单位:米) L1(1)=");
+  EXPECT_EQ(log[4].text, "校对第 1 节点的上柱断面的宽  (单位:米)  B2(1,上)=");
+  EXPECT_EQ(log[6].text, "输入第 1 节点的右梁断面的宽  (单位:米)   B2(1,右)=");
+  EXPECT_EQ(log[6].title, "输入框");
+  EXPECT_EQ(project.B2(1, kLeft), 0.2f);  // the cantilever's section survived step 7
+  EXPECT_EQ(project.H2(1, kLeft), 0.35f);
+  EXPECT_EQ(ui.Messages().back(), "柱和梁荷载资料已校对完,可进行运算。");
+}
+
+TEST_F(CheckAfterOpen, SameRunUniformColumnsAreAskedAgainAndWrittenEverywhere) {
+  project.H2(3, kDown) = 0.9f;  // a change made in between
+  ui.ExpectForm("Form1A", Confirm({}, nullptr, "Label1"))
+      .AnswerInputs({"5", "3", "3"})
+      .AnswerInput("0.3", "请校对立柱统一断面的宽(单位:米)       柱断面宽=")
+      .AnswerInput("0.45", "请校对立柱统一断面的高(单位:米)       柱断面高=")
+      .AnswerInput("0.25", "请校对横梁统一断面的宽")
+      .AnswerInput("0.5", "请校对横梁统一断面的高")
+      .ExpectForm("Form8", Confirm({}))
+      .ExpectForm("Form8", Confirm({}))
+      .ExpectForm("Form7", Confirm({}))  // the side-load answer Yes still holds
+      .ExpectForm("Form7", Confirm({}))
+      .AnswerInputs({"1", "0.2", "0.35", "1.5"})
+      .ExpectForm("Form6", Confirm({}));
+  CheckWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  for (int k : {1, 2}) EXPECT_EQ(project.H2(k, kDown), 0.45f);
+  for (int k : {3, 4}) EXPECT_EQ(project.H2(k, kDown), 0.45f);
+  EXPECT_EQ(project.H2(1, kUp), 0.45f);
+}
+
+// ---------------------------------------------------------------- end to end
+
+// Confirms every prompt and table with what it shows.
+class AcceptEverything : public platform::Ui {
+ public:
+  Answer Message(const QString& text, int, int, const QString&) override {
+    messages << text;
+    return platform::Ok;
+  }
+  std::optional<QString> Input(const QString&, const QString&, const QString& d, double,
+                               double) override {
+    return d;
+  }
+  std::optional<QString> OpenFile(const QString&, const QString&) override { return {}; }
+  std::optional<QString> SaveFile(const QString&, const QString&) override { return {}; }
+  bool PrinterSetup(int, int) override { return false; }
+  std::optional<QFont> ChooseFont(const QFont&) override { return {}; }
+  int ShowModal(QDialog* form) override {
+    forms << form->objectName();
+    if (auto* ok = form->findChild<QPushButton*>("Command1")) ok->click();
+    return form->result();
+  }
+  QStringList messages, forms;
+};
+
+QByteArray ReadAll(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The help text's example with a load of every kind on its members and a cantilever at
+// each edge, entered through the input walk.
+TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
+  using namespace frametest;
+  TestFrame f = HelpExample();
+  f.beamLoads[1] = {Uniform(1.2, 4.5), Partial(0.8, 0, 1.5), Partial(0.6, 3.0, 4.5),
+                    Triangle(0, 1.1, 4.5), Triangle(0.7, 0, 4.5), Moment(1.4, 1.2),
+                    Point(2.0, 2.0), Point(1.5, 3.5)};
+  f.beamLoads[4] = {Uniform(2.0, 4.5), Point(3.0, 1.5)};
+  f.beamLoads[5] = {Point(-1.0, 4.0), Moment(-0.8, 3.0), Point(0.5, 0.5), Point(0.7, 4.5),
+                    Point(1.1, 2.25)};
+  f.columnLoads[1] = {Uniform(0.3, 3.6), Triangle(0, 0.4, 3.6), Triangle(0.2, 0, 3.6),
+                      Moment(0.9, 1.0), Point(1.2, 2.0), Point(-0.5, 3.0), Point(0.4, 0.5)};
+  f.columnLoads[2] = {Point(0.8, 1.2)};
+  f.columnLoads[4] = {Uniform(0.3, 3.3), Moment(-0.6, 2.5)};
+  f.columnLoads[6] = {Uniform(0.25, 6.9), Point(1.0, 5.0)};  // the compound column, from its foot
+  Cantilever left;
+  left.node = 4;
+  left.left = true;
+  left.length = 1.5;
+  left.loads = {Uniform(0.5, 1.5), Partial(0.4, 0, 0.6), Triangle(0, 0.9, 1.5), Point(1.3, 1.5 - 1.0)};
+  Cantilever right;
+  right.node = 6;
+  right.left = false;
+  right.length = 1.2;
+  right.loads = {Uniform(0.6, 1.2), Partial(0.3, 1.2 - 0.5, 1.2), Triangle(0.8, 0, 1.2), Point(0.9, 0.7)};
+  f.cantilevers = {left, right};
+
+  ui.ExpectForm("Form1A", HeaderFill("例一", "2", "3", "2"))
+      .AnswerInputs({"4.5", "4.5", "3.6", "3.3"})
+      .AnswerMessage(platform::Yes, "所有立柱是否统一断面")
+      .AnswerMessage(platform::No, "所有横梁是否统一断面")
+      .AnswerInputs({"0.3", "0.4"})
+      .AnswerInputs({"0.25", "0.5", "0", "0", "0.25", "0.5", "0.25", "0.5"})
+      .ExpectForm("Form8", Confirm({{1, "1.2"}, {2, "0.8"}, {3, "1.5"}, {4, "0.6"}, {5, "1.5"},
+                                    {6, "1.1"}, {7, "0.7"}, {8, "1.4"}, {9, "1.2"}, {10, "2"},
+                                    {11, "2"}, {14, "1.5"}, {15, "3.5"}}))
+      .ExpectForm("Form8", Confirm({}))
+      .ExpectForm("Form8", Confirm({{1, "2"}, {18, "3"}, {19, "1.5"}}))
+      .ExpectForm("Form8", Confirm({{8, "-0.8"}, {9, "3"}, {10, "-1"}, {11, "4"}, {12, "0.5"},
+                                    {13, "0.5"}, {16, "0.7"}, {17, "4.5"}, {18, "1.1"}, {19, "2.25"}}))
+      .AnswerMessage(platform::No, "立柱除了第一排外")
+      .ExpectForm("Form7", Confirm({{1, "0.25"}, {6, "1"}, {7, "5"}}))   // node 6, compound
+      .ExpectForm("Form7", Confirm({}))                                  // node 5
+      .ExpectForm("Form7", Confirm({{1, "0.3"}, {4, "-0.6"}, {5, "2.5"}}))  // node 4
+      .ExpectForm("Form7", Confirm({{8, "0.8"}, {9, "1.2"}}))            // node 2
+      .ExpectForm("Form7", Confirm({{1, "0.3"}, {2, "0.4"}, {3, "0.2"}, {4, "0.9"}, {5, "1"},
+                                    {6, "1.2"}, {7, "2"}, {8, "-0.5"}, {9, "3"}, {10, "0.4"},
+                                    {11, "0.5"}}))                        // node 1
+      .AnswerInputs({"4", "0.25", "0.4", "1.5"})
+      .ExpectForm("Form6", Confirm({{1, "0.5"}, {2, "0.4"}, {3, "0.6"}, {4, "0.9"}, {5, "1.3"},
+                                    {6, "1"}}))
+      .AnswerInputs({"6", "0.25", "0.4", "1.2"})
+      .ExpectForm("Form9", Confirm({{1, "0.6"}, {2, "0.3"}, {3, "0.5"}, {4, "0.8"}, {5, "0.9"},
+                                    {6, "0.7"}}));
+  InputWalk(main, project);
+  ASSERT_TRUE(ui.ScriptDone());
+  ASSERT_TRUE(FileWritten());
+
+  // The fixed-end values the tables made are those of the textbook formulas.
+  const Project built = MakeProject(f);
+  for (int k = 1; k <= 6; ++k)
+    for (int d = 0; d < 4; ++d) {
+      EXPECT_NEAR(project.MF(k, d), built.MF(k, d), 1e-4) << "MF " << k << "," << d;
+      EXPECT_NEAR(project.QF(k, d), built.QF(k, d), 1e-4) << "QF " << k << "," << d;
+      EXPECT_NEAR(project.M0(k, d), built.M0(k, d), 1e-4) << "M0 " << k << "," << d;
+    }
+  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(project.MS(i), built.MS(i), 1e-4) << "MS " << i;
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_NEAR(project.MFG(j), built.MFG(j), 1e-4) << "MFG " << j;
+    EXPECT_NEAR(project.QFG(j), built.QFG(j), 1e-4) << "QFG " << j;
+  }
+
+  // Computed from the file, the entered frame gives the direct-stiffness results.
+  Project opened;
+  std::string error;
+  ASSERT_TRUE(OpenProject(project.FilePath, opened, &error)) << error;
+  Project reference = built;
+  Analysis a, b;
+  ASSERT_TRUE(Analyse(opened, a).ok);
+  ASSERT_TRUE(Analyse(reference, b).ok);
+  double scale = 0;
+  for (int k = 1; k <= 6; ++k)
+    for (int d = 0; d < 4; ++d) scale = std::max(scale, double(std::fabs(reference.M(k, d))));
+  for (int k = 1; k <= 6; ++k)
+    for (int d = 0; d < 4; ++d) {
+      EXPECT_NEAR(opened.M(k, d), reference.M(k, d), 1e-4 * scale) << "M " << k << "," << d;
+      EXPECT_NEAR(opened.MM(k, d), reference.MM(k, d), 1e-4 * scale) << "MM " << k << "," << d;
+      EXPECT_NEAR(opened.Q(k, d), reference.Q(k, d), 1e-4 * scale) << "Q " << k << "," << d;
+      EXPECT_NEAR(opened.NA(k, d), reference.NA(k, d), 1e-4 * scale) << "NA " << k << "," << d;
+    }
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_NEAR(opened.MG(j), reference.MG(j), 1e-4 * scale);
+    EXPECT_NEAR(opened.VG(j), reference.VG(j), 1e-4 * scale);
+  }
+  ExpectMatchesReference(f);  // and those are the direct-stiffness solution
+
+  // A check walk after Open that confirms everything unchanged writes the same file.
+  const QByteArray written = ReadAll(project.FilePath);
+  AcceptEverything accept;
+  platform::SetUi(&accept);
+  CheckWalk(main, opened);
+  ui.Install();
+  EXPECT_EQ(accept.forms.count("Form7"), 5);
+  EXPECT_EQ(accept.messages.back(), "柱和梁荷载资料已校对完,可进行运算。");
+  EXPECT_EQ(ReadAll(opened.FilePath), written);
+}
+
+}  // namespace
+}  // namespace frame
