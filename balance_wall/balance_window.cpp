@@ -41,6 +41,7 @@ BalanceMain::BalanceMain() {
   m.SetHandler("Out", [this] { Out(); });
   m.SetHandler("Link", [this] { Link(); });
   m.SetHandler("Pic", [this] { Pic(); });
+  m.SetHandler("Help", [this] { ShowWallHelp(*main_, WallProgram::Balance); });
 }
 
 BalanceMain::~BalanceMain() {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/ui.h"
+#include "shell/helpwindow.h"
 #include "wall_help.h"
 
 namespace wall {
@@ -71,6 +72,17 @@ shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectNam
   h.printFont = QStringLiteral("宋体");
   h.printSize = 12;
   return h;
+}
+
+void ShowWallHelp(shell::MainWindow& main, WallProgram program) {
+  main.ShowHelp();
+  shell::HelpWindow* help = main.Help();
+  if (!help || !help->Box()) return;
+  QPlainTextEdit* box = help->Box();
+  if (box->toPlainText().isEmpty())
+    box->setPlainText(QString::fromStdString(WallHelpText(program)).replace("\r\n", "\n"));
+  const int h = static_cast<int>(0.9 * help->Body()->height());
+  if (h > 0) box->resize(help->Body()->width(), h);
 }
 
 MainTextBox::MainTextBox(shell::MainWindow* main) : QObject(main), main_(main) {

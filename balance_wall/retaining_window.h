@@ -22,6 +22,10 @@ QImage ToolPicture(const QString& key);
 // folder each time it opens, shown editable at the whole screen, printed in "宋体" 12 pt.
 shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectName);
 
+// Help (menu "Help"): shows the help window; its box takes 0.9 of the window's height, and
+// when the help file could not be written or read back the box shows the text directly.
+void ShowWallHelp(shell::MainWindow& main, WallProgram program);
+
 // The main window's Text1: a white box with both scroll bars under the toolbar, filling the
 // window (its height kept when the window is lower than the toolbar). Typing sets `changed`.
 class MainTextBox : public QObject {

@@ -1,4 +1,3 @@
-// LEAD TO IMPLEMENTER (delete this line when done): RULES_PLACEHOLDER in your brief means /work/brief/rules.md; read it now (git: never commit; build in /work/main/build-common only). CONTRACT_PLACEHOLDER (platform helper) = /work/brief/platform_api.md.
 // Numbers as text, the way the old runtime wrote and read them: the leading-number
 // rule, 16-bit rounding, the general number form and format masks.
 #pragma once

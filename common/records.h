@@ -1,4 +1,3 @@
-// LEAD TO IMPLEMENTER (delete this line when done): RULES_PLACEHOLDER in your brief means /work/brief/rules.md; read it now (git: never commit; build in /work/main/build-common only).
 // Project-file records: the writer (fields separated by commas, texts in double quotes,
 // numbers with a period, CR LF) and the field-stream reader that reads them back.
 #pragma once

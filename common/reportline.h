@@ -1,4 +1,3 @@
-// LEAD TO IMPLEMENTER (delete this line when done): RULES_PLACEHOLDER in your brief means /work/brief/rules.md; read it now (git: never commit; build in /work/main/build-common only).
 // Report lines: items written one after another, Tab(n) counted in characters (a Chinese
 // or box-drawing character counts one), masks, and a page that is saved in GBK with CR LF.
 #pragma once

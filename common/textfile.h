@@ -1,4 +1,3 @@
-// LEAD TO IMPLEMENTER (delete this line when done): RULES_PLACEHOLDER in your brief means /work/brief/rules.md; read it now (git: never commit; build in /work/main/build-common only).
 // Text files as the programs keep them: GBK with CR LF line ends, fixed names looked up
 // without regard to letter case, and files replaced safely (write beside, then rename).
 #pragma once

@@ -2,6 +2,8 @@
 // on the main window.
 #include "frame/app.h"
 
+#include "frame/compute_command.h"
+#include "frame/file_commands.h"
 #include "frame/pictures.h"
 #include "frame/walks.h"
 
@@ -178,13 +180,14 @@ shell::Profile FrameProfile() {
 void Install(shell::MainWindow& main) {
   shell::MainWindow* w = &main;
 
-  // File commands mnuNew, mnuOpen, mnuSave, mnuSaveAs: registered here by the project-file
-  // side, e.g. InstallFileCommands(main, TheProject()). Until then they do nothing.
+  // File commands mnuNew, mnuOpen, mnuSave, mnuSaveAs.
+  InstallFileCommands(main, TheProject());
 
   // Input walk Input1 and check walk Data2.
   InstallWalks(main, TheProject());
 
-  // Compute Link: InstallCompute(main, TheProject()).
+  // Compute Link.
+  InstallCompute(main, TheProject());
 
   // Results: the report viewer and the drawing window, only once computed.
   w->SetGuarded("Print1", [] { return TheProject().Rounds != 0; }, [w] { w->ShowViewer(); });

@@ -41,6 +41,7 @@ GravityMain::GravityMain() {
   m.SetHandler("Print", [this] { Print(); });
   m.SetHandler("Pic", [this] { Pic(); });
   m.SetHandler("ShowPict", [this] { ShowPict(); });
+  m.SetHandler("Help", [this] { ShowWallHelp(*main_, WallProgram::Gravity); });
 }
 
 GravityMain::~GravityMain() {

@@ -9,8 +9,14 @@ class QDialog;
 
 namespace platform {
 
-enum Buttons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
-enum Icon { NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+// Buttons and icon of a message box; one enumeration, so that YesNo + Question may be
+// written as one value (the icon may come inside the buttons argument).
+enum MessageStyle {
+  OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+  NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64
+};
+using Buttons = MessageStyle;
+using Icon = MessageStyle;
 enum Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 class Ui {

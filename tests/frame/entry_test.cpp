@@ -550,10 +550,14 @@ class AcceptEverything : public platform::Ui {
   std::optional<QFont> ChooseFont(const QFont&) override { return {}; }
   int ShowModal(QDialog* form) override {
     forms << form->objectName();
-    if (auto* ok = form->findChild<QPushButton*>("Command1")) ok->click();
+    if (close.contains(form->objectName()))
+      form->reject();  // the window's close box: nothing stored
+    else if (auto* ok = form->findChild<QPushButton*>("Command1"))
+      ok->click();
     return form->result();
   }
   QStringList messages, forms;
+  QStringList close;  // forms closed without OK
 };
 
 QByteArray ReadAll(const std::string& path) {
@@ -667,6 +671,18 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
   EXPECT_EQ(accept.forms.count("Form7"), 5);
   EXPECT_EQ(accept.messages.back(), "柱和梁荷载资料已校对完,可进行运算。");
   EXPECT_EQ(ReadAll(opened.FilePath), written);
+
+  // Opened afresh, with every column table closed without OK: the storey moments are still
+  // those of the stored column loads.
+  Project again;
+  ASSERT_TRUE(OpenProject(project.FilePath, again, &error)) << error;
+  AcceptEverything closing;
+  closing.close = {"Form7"};
+  platform::SetUi(&closing);
+  CheckWalk(main, again);
+  ui.Install();
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(again.MS(i), project.MS(i)) << "MS " << i;
+  EXPECT_EQ(ReadAll(again.FilePath), written);
 }
 
 }  // namespace

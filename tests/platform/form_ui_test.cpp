@@ -92,7 +92,7 @@ TEST(Forms, MenuItemsByName) {
   EXPECT_EQ(f.MenuItem("Exit"), exit);
   EXPECT_EQ(lone->text(), "第一页");
   EXPECT_EQ(exit->text(), "退 出");
-  EXPECT_EQ(lone->parentWidget(), f.MenuItem("Ltwo")->parentWidget()) << "one top menu for both";
+  EXPECT_EQ(lone->parent(), f.MenuItem("Ltwo")->parent()) << "one top menu for both";
   int exits = 0;
   QObject::connect(exit, &QAction::triggered, [&] { ++exits; });
   testing_support::Trigger(&f, "Exit");

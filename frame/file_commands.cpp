@@ -1,0 +1,99 @@
+// The frame program's File menu. A cancelled dialog does nothing; a file that cannot be
+// read leaves the project in memory as it was; saving goes through a file beside the
+// project file, so a failure never leaves it half written.
+#include "frame/file_commands.h"
+
+#include <QString>
+#include <filesystem>
+#include <string>
+
+#include "frame/model.h"
+#include "frame/project_file.h"
+#include "platform/ui.h"
+#include "shell/mainwindow.h"
+
+namespace frame {
+namespace {
+
+const QString kWrong = QStringLiteral("出错窗口");
+const QString kHint = QStringLiteral("提示框");
+
+std::filesystem::path PathOf(const QString& name) {
+  return std::filesystem::path(name.toStdString());
+}
+
+void Error(const std::string& text) {
+  platform::TheUi().Message(QString::fromStdString(text), platform::OkOnly,
+                            platform::Exclamation, kWrong);
+}
+
+// Save and Save As need a project in memory: before New and a walk, or Open, there is
+// nothing to write.
+bool HasProject(const Project& p) { return p.N >= 1 && p.P >= 1; }
+
+}  // namespace
+
+void NewCommand(shell::MainWindow& main, Project& project) {
+  const auto name = platform::TheUi().OpenFile(QStringLiteral("Text File (*.Txt)|*.Txt"));
+  if (!name || name->isEmpty()) return;
+  project.FilePath = name->toStdString();
+  main.Enable({QStringLiteral("Input1")}, true);
+  platform::TheUi().Message(QStringLiteral("文件已建立,请进行资料的输入."));
+}
+
+void OpenCommand(shell::MainWindow& main, Project& project) {
+  const auto name = platform::TheUi().OpenFile(QStringLiteral("Text File (*.Txt)|*.Txt"));
+  if (!name || name->isEmpty()) return;
+  std::string error;
+  if (!OpenProject(PathOf(*name), project, &error)) {
+    Error(error);
+    return;
+  }
+  main.Enable({QStringLiteral("mnuSave"), QStringLiteral("mnuSaveAs"), QStringLiteral("Data2"),
+               QStringLiteral("Input1"), QStringLiteral("Link")},
+              true);
+  main.Enable({QStringLiteral("Print1"), QStringLiteral("pic")}, false);
+  platform::TheUi().Message(QStringLiteral("文件已打开,可进行校对或运算。"));
+}
+
+void SaveCommand(shell::MainWindow&, Project& project) {
+  if (project.FilePath.empty() || !HasProject(project)) {
+    Error("还没有建立或打开工程文件，没有可以存盘的资料。");
+    return;
+  }
+  std::string error;
+  if (!SaveProject(project, PathOf(QString::fromStdString(project.FilePath)), &error)) {
+    Error(error);
+    return;
+  }
+  platform::TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon,
+                            kHint);
+}
+
+void SaveAsCommand(shell::MainWindow&, Project& project) {
+  if (!HasProject(project)) {
+    Error("还没有建立或打开工程文件，没有可以存盘的资料。");
+    return;
+  }
+  const auto name = platform::TheUi().SaveFile(QStringLiteral("Text File (*.txt)|*.txt"));
+  if (!name || name->isEmpty()) return;
+  std::string error;
+  if (!SaveProject(project, PathOf(*name), &error)) {
+    Error(error);
+    return;
+  }
+  project.FilePath = name->toStdString();
+  platform::TheUi().Message(QStringLiteral("文件已另存盘"), platform::OkOnly, platform::NoIcon,
+                            kHint);
+}
+
+void InstallFileCommands(shell::MainWindow& main, Project& project) {
+  shell::MainWindow* w = &main;
+  Project* p = &project;
+  main.SetHandler(QStringLiteral("mnuNew"), [w, p] { NewCommand(*w, *p); });
+  main.SetHandler(QStringLiteral("mnuOpen"), [w, p] { OpenCommand(*w, *p); });
+  main.SetHandler(QStringLiteral("mnuSave"), [w, p] { SaveCommand(*w, *p); });
+  main.SetHandler(QStringLiteral("mnuSaveAs"), [w, p] { SaveAsCommand(*w, *p); });
+}
+
+}  // namespace frame
