@@ -14,6 +14,7 @@
 #include "balance_geometry.h"
 #include "balance_window.h"
 #include "platform/canvas.h"
+#include "platform/program.h"
 #include "section_drawing.h"
 #include "shell/mainwindow.h"
 #include "shell/viewer.h"
@@ -320,6 +321,16 @@ TEST_F(OstrakeTest, HelpWindowShowsTheBalanceWallTextEditable) {
   EXPECT_FALSE(box->isReadOnly());
   EXPECT_TRUE(box->toPlainText().contains("三；当菜单项中出现灰色，表示该项暂且不能使用。"));
   EXPECT_TRUE(QFile::exists(Path("Tt-1.Txt")));
+}
+
+TEST_F(OstrakeTest, HelpWindowShowsItsTextWhenTheFolderCannotBeWritten) {
+  platform::SetProgramFolder(Path("no/such/folder"));
+  program.Main().Run("Help");
+  platform::SetProgramFolder(folder.path());
+  ASSERT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log()[0].title, "出错窗口");
+  auto* box = program.Main().findChild<QDialog*>("Form8")->findChild<QPlainTextEdit*>("Text1");
+  EXPECT_TRUE(box->toPlainText().contains("六；打印机属性中：纸张用A4，纵向打印较为适宜。"));
 }
 
 // Both layouts of the vertical sections, replayed on a recording sheet.

@@ -14,12 +14,14 @@ TEST(GravityCoulomb, WorkedCases) {
   struct Case {
     float phi, slope;
     double alpha;
-    double deltaDeg, ka, kp;  // kp < 0: not checked
+    double deltaDeg, ka, kp;
   } cases[] = {
       {30, 0, 0, 15, 0.301, 4.977},
-      {30, 0, std::atan(0.3), 20, 0.442, -1},
-      {30, 10, 0, 20, 0.340, -1},
-      {30, -10, 0, 7.5, 0.284, -1},
+      {30, 0, std::atan(0.3), 20, 0.442, 3.811},
+      {30, 10, 0, 20, 0.340, 10.904},
+      {30, -10, 0, 7.5, 0.284, 2.611},
+      // Back and backfill both inclined: the signs of α and β inside each formula show.
+      {30, 10, std::atan(0.3), 22.5, 0.524, 6.499},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "phi=" << c.phi << " slope=" << c.slope
@@ -31,9 +33,7 @@ TEST(GravityCoulomb, WorkedCases) {
     EXPECT_NEAR(a.delta * kDegPerRad, c.deltaDeg, 1e-5);
     EXPECT_EQ(p.delta, a.delta);
     EXPECT_DOUBLE_EQ(Round3(a.value), c.ka);
-    if (c.kp >= 0) {
-      EXPECT_DOUBLE_EQ(Round3(p.value), c.kp);
-    }
+    EXPECT_DOUBLE_EQ(Round3(p.value), c.kp);
   }
 }
 
