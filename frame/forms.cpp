@@ -161,16 +161,11 @@ void HeaderForm::Ok() {
   p_.NC = count("Text4");
   if (static_cast<long>(p_.N) * p_.P > 32767) countsFit = false;
   p_.Retry = 0;
-  if (Text("Text1").isEmpty()) {
-    ui.Message("工程名称未输入");
-    p_.Retry = 1;
-  }
-  if (Text("Text2").isEmpty()) {
-    ui.Message("框架层数未输入");
-    p_.Retry = 1;
-  }
-  if (Text("Text3").isEmpty()) {
-    ui.Message("框架立柱数未输入");
+  const std::pair<const char*, const char*> required[] = {
+      {"Text1", "工程名称未输入"}, {"Text2", "框架层数未输入"}, {"Text3", "框架立柱数未输入"}};
+  for (const auto& [box, missing] : required) {
+    if (!Text(box).isEmpty()) continue;
+    ui.Message(missing);
     p_.Retry = 1;
   }
   // The project file keeps the name between double quotes on one line.

@@ -3,6 +3,8 @@
 #include "frame/loadtables.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "common/numtext.h"
 
@@ -46,6 +48,19 @@ void Store(Project& p, const std::array<Table, n>& tables, int node, const Boxes
   for (size_t i = 0; i < n; ++i) (p.*tables[i])(node) = Read(b[i]);
 }
 
+// The rows whose load needs a length and a place on the member, each as its load box and
+// position box: a filled load box wants a member of some length and a position on it.
+template <size_t n>
+std::optional<BoxFault> CheckPositions(const Boxes<n>& b,
+                                       std::initializer_list<std::pair<int, int>> r, Real length) {
+  for (const auto& [load, at] : r) {
+    if (!Filled(b[load - 1])) continue;
+    if (length == 0) return BoxFault{load, BoxFault::ZeroLength, length};
+    if (Outside(Read(b[at - 1]), length)) return BoxFault{at, BoxFault::Outside, length};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string BoxText(Real v) {
@@ -62,15 +77,8 @@ CantileverBoxes StoredCantilever(const Project& p, Side s, int n) {
 }
 
 std::optional<BoxFault> CheckCantilever(const Project& p, Side s, int n, const CantileverBoxes& b) {
-  const Real L = p.L(n, s == Side::Left ? kLeft : kRight);
   // Partial load over A at the free end, then the point load at A from the support.
-  const int rows[2][2] = {{2, 3}, {5, 6}};
-  for (const auto& r : rows) {
-    if (!Filled(b[r[0] - 1])) continue;
-    if (L == 0) return BoxFault{r[0], BoxFault::ZeroLength, L};
-    if (Outside(Read(b[r[1] - 1]), L)) return BoxFault{r[1], BoxFault::Outside, L};
-  }
-  return std::nullopt;
+  return CheckPositions(b, {{2, 3}, {5, 6}}, p.L(n, s == Side::Left ? kLeft : kRight));
 }
 
 void ConfirmCantilever(Project& p, Side s, int n, const CantileverBoxes& b) {
@@ -116,16 +124,9 @@ void ConfirmCantilever(Project& p, Side s, int n, const CantileverBoxes& b) {
 BeamBoxes StoredBeam(const Project& p, int K) { return Stored(p, kBeam, K); }
 
 std::optional<BoxFault> CheckBeam(const Project& p, int J, const BeamBoxes& b) {
-  const Real L = p.L1(J);
-  // Load box and position box of the rows that need a length: the two partial loads, the
-  // moment and the five point loads.
-  const int rows[8][2] = {{2, 3}, {4, 5}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}};
-  for (const auto& r : rows) {
-    if (!Filled(b[r[0] - 1])) continue;
-    if (L == 0) return BoxFault{r[0], BoxFault::ZeroLength, L};
-    if (Outside(Read(b[r[1] - 1]), L)) return BoxFault{r[1], BoxFault::Outside, L};
-  }
-  return std::nullopt;
+  // The two partial loads, the moment and the five point loads.
+  return CheckPositions(
+      b, {{2, 3}, {4, 5}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}}, p.L1(J));
 }
 
 void ConfirmBeam(Project& p, int J, int K, const BeamBoxes& b) {
@@ -254,13 +255,8 @@ ColumnBoxes StoredColumn(const Project& p, int K) { return Stored(p, kColumn, K)
 std::optional<BoxFault> CheckColumn(const Project& p, int I, int J, int K, const ColumnBoxes& b) {
   const ColumnMember m = ColumnCase(p, I, J, K);
   if (m.kind == ColumnMember::None) return std::nullopt;  // nothing is added anyway
-  const int rows[4][2] = {{4, 5}, {6, 7}, {8, 9}, {10, 11}};
-  for (const auto& r : rows) {
-    if (!Filled(b[r[0] - 1])) continue;
-    if (m.H == 0) return BoxFault{r[0], BoxFault::ZeroLength, m.H};
-    if (Outside(Read(b[r[1] - 1]), m.H)) return BoxFault{r[1], BoxFault::Outside, m.H};
-  }
-  return std::nullopt;
+  // The moment and the three point loads.
+  return CheckPositions(b, {{4, 5}, {6, 7}, {8, 9}, {10, 11}}, m.H);
 }
 
 void ConfirmColumn(Project& p, int I, int J, int K, const ColumnBoxes& b) {

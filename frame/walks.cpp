@@ -95,8 +95,8 @@ class Walk {
 
   // --- the steps ---
   void Header();
-  void Spans();
-  void Heights();
+  void Lengths(int count, const QString& what, const QString& one, const QString& asked,
+               const QString& symbol, List<Real>& table);
   void UniformSections();
   void Sections();
   void Section(const QString& page, const QString& line, const QString& what, const QString& end,
@@ -152,8 +152,8 @@ void Walk::Run() {
   try {
     Header();
     if (!check_) p_.ResizeGeometry();
-    Spans();
-    Heights();
+    Lengths(p_.P - 1, "各跨的跨度", "跨", "跨长(由左至右,单位:米)", "L1", p_.L1);
+    Lengths(p_.N, "各层的高", "层", "层的高(由下至上,单位:米)", "H1", p_.H1);
     UniformSections();
     Sections();
     if (!check_) p_.ResizeLoads();
@@ -186,29 +186,19 @@ void Walk::Header() {
   } while (p_.Retry == 1);
 }
 
-void Walk::Spans() {
-  for (int I = 1; I <= p_.P - 1; ++I) {
+// One page and one box for each span or storey: `what` as in "各跨的跨度", `one` as in
+// "跨", `asked` the rest of the prompt after the number, `symbol` "L1" or "H1".
+void Walk::Lengths(int count, const QString& what, const QString& one, const QString& asked,
+                   const QString& symbol, List<Real>& table) {
+  const QString verb = check_ ? QStringLiteral("校对") : QStringLiteral("输入");
+  for (int I = 1; I <= count; ++I) {
     p_.I = static_cast<Int>(I);
     Cls();
     Top(kGeometryTop);
-    Print(check_ ? QStringLiteral("以下校对各跨的跨度:") : QStringLiteral("以下输入各跨的跨度:"));
-    PrintTab("第" + Printed(I) + "跨", " L1(" + Printed(I) + ")=");
-    AskReal(QStringLiteral("请%1第 %2 跨长(由左至右,单位:米) L1(%2)=")
-                .arg(check_ ? QStringLiteral("校对") : QStringLiteral("输入"), Plain(I)),
-            Title(), p_.L1(I));
-  }
-}
-
-void Walk::Heights() {
-  for (int I = 1; I <= p_.N; ++I) {
-    p_.I = static_cast<Int>(I);
-    Cls();
-    Top(kGeometryTop);
-    Print(check_ ? QStringLiteral("以下校对各层的高:") : QStringLiteral("以下输入各层的高:"));
-    PrintTab("第" + Printed(I) + "层", " H1(" + Printed(I) + ")=");
-    AskReal(QStringLiteral("请%1第 %2 层的高(由下至上,单位:米) H1(%2)=")
-                .arg(check_ ? QStringLiteral("校对") : QStringLiteral("输入"), Plain(I)),
-            Title(), p_.H1(I));
+    Print("以下" + verb + what + ":");
+    PrintTab("第" + Printed(I) + one, " " + symbol + "(" + Printed(I) + ")=");
+    AskReal("请" + verb + "第 " + Plain(I) + " " + asked + " " + symbol + "(" + Plain(I) + ")=",
+            Title(), table(I));
   }
 }
 

@@ -53,6 +53,39 @@ TEST(BalanceDrawing, ExampleWithBothVerticalSections) {
   EXPECT_NEAR(d->x, DX + 3.0 - 2 * TW, 1e-5);
 }
 
+TEST(BalanceDrawing, WindowAndPrinterPlaceTheirOwnItems) {
+  // The example: WS = 3.7, HS = 6.6, DX = 0.37, DY = 0.66, platform level DY + 4 = 4.66.
+  const double DX = 0.37, DY = 0.66;
+  for (DrawSurface surface : {DrawSurface::Window, DrawSurface::Printer}) {
+    const bool window = surface == DrawSurface::Window;
+    SCOPED_TRACE(window ? "window" : "printer");
+    const double TW = 4.81 / (window ? 70 : 90), TH = 8.58 / (window ? 40 : 60);
+    const WallDrawing g = BalanceSectionDrawing(Example(), surface);
+    ASSERT_TRUE(g.ok);
+    std::vector<const DrawOp*> texts, points;
+    for (const auto& o : g.ops) {
+      if (o.kind == DrawOp::Text) texts.push_back(&o);
+      if (o.kind == DrawOp::Point) points.push_back(&o);
+    }
+    ASSERT_EQ(texts.size(), 26u);
+    ASSERT_EQ(points.size(), 17u);
+    struct Item {
+      const char* what;
+      double got, want;
+    } items[] = {
+        {"B0 value x", texts[12]->x, window ? DX + 0.8 + 0.5 * TW : DX + 0.8 + 0.25 - 2 * TW},
+        {"B1 value x", texts[13]->x, window ? DX + 0.5 * TW : DX + 0.4 - 2 * TW},
+        {"B2 value x", texts[14]->x, window ? DX + 0.3 - TW : DX + 0.55 - 2 * TW},
+        {"B2 value y", texts[14]->y, window ? DY + 6.6 + 0.5 * TH : DY + 6.6 + TH},
+        {"BD value x", texts[18]->x, DX + 1.5 - (window ? 4 : 2) * TW},
+        {"BD line y", points[8]->y, DY + 6.6 + (window ? 3 : 3.5) * TH},
+        {"H2 value y", texts[21]->y, DY + 4 + 1 - (window ? 1 : 0.5) * TH},
+        {"note y", texts[25]->y, DY + 6.6 + (window ? 5 : 4) * TH},
+    };
+    for (const auto& i : items) EXPECT_NEAR(i.got, i.want, 1e-5) << i.what;
+  }
+}
+
 TEST(BalanceDrawing, FlushBaseHasOneVerticalSection) {
   WallData d = Example();
   d.BD = 2.7f;

@@ -51,6 +51,27 @@ TEST(GravityDrawing, ExampleOnWindowAndPrinter) {
   EXPECT_NEAR(w.ops.front().y2, 6.75, 1e-5);
 }
 
+TEST(GravityDrawing, WindowAndPrinterPlaceTheirOwnItems) {
+  // The example: WS = 3, HS = 4.5, DX = 0.3, DY = 0.45, the right chain at x = 3.6.
+  const double DX = 0.3, DY = 0.45;
+  for (DrawSurface surface : {DrawSurface::Window, DrawSurface::Printer}) {
+    const bool window = surface == DrawSurface::Window;
+    SCOPED_TRACE(window ? "window" : "printer");
+    const double TW = 3.9 / (window ? 70 : 90), TH = 5.85 / (window ? 40 : 60);
+    const double c = window ? 3 : 2;
+    const WallDrawing g = GravitySectionDrawing(Example(), surface);
+    ASSERT_TRUE(g.ok);
+    std::vector<const DrawOp*> texts;
+    for (const auto& o : g.ops)
+      if (o.kind == DrawOp::Text) texts.push_back(&o);
+    ASSERT_EQ(texts.size(), 19u);
+    EXPECT_NEAR(texts[0]->y, DY + 2 - (window ? 1 : 0.5) * TH, 1e-5);  // "E"
+    EXPECT_NEAR(texts[1]->y, texts[0]->y, 1e-6);                        // "E'"
+    EXPECT_NEAR(texts[13]->x, DX / 2 - c * TW, 1e-5);                   // H0 value
+    EXPECT_NEAR(texts[14]->x, 3.6 - c * TW, 1e-5);                      // H1 value
+  }
+}
+
 TEST(GravityDrawing, PartsLeftOut) {
   WallData noUpperSlope = Example();
   noUpperSlope.H4 = 0;

@@ -2,9 +2,13 @@
 // their stopping sides and range edges, and the inputs they refuse.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "common/numtext.h"
 #include "fixtures.h"
 #include "open_channel/hydraulics.h"
 
@@ -136,6 +140,61 @@ TEST(Solvers, BestSectionHasHalfDepthRadiusAndCarriesAtLeastQ) {
     const Real h = p.H[1] - 0.0001f;
     const Real b = static_cast<Real>((std::sqrt(M * M + 1.0) - M) * 2 * h);
     EXPECT_LT(SectionQ(M, b, h, 0.025f, 0.0004f), 10.0f);
+  }
+}
+
+// The printed rows against values worked out apart from this code, by stepping the searches
+// with every stored value rounded to single precision. Stepping in double, or from another
+// start, moves the long searches off these grids (kind 1 would print 10.000, not 10.001).
+TEST(Solvers, PrintedRowsFollowTheSinglePrecisionGrids) {
+  using Cells = std::array<const char*, 7>;  // Qc, J, n, B, H, W, V as printed
+  struct Case {
+    int kind;
+    std::vector<std::pair<Field, Real>> given;
+    std::vector<Cells> rows;
+    Field sought;  // of the last row, found to a tenth of its step
+    double found;
+  } cases[] = {
+      {kBestSection, {{&P::M, 1.5f}, {&P::Q, 10}, {&P::J, 0.0004f}, {&P::n, 0.025f}},
+       {{"10.001", "0.000400", "0.0250", "1.400", "2.313", "11.262", "0.888"}},
+       &P::H, 2.31271005},
+      // Steep enough that the start depth (Q/30)^(1/2) already carries Q.
+      {kBestSection, {{&P::M, 0}, {&P::Q, 30}, {&P::J, 0.5f}, {&P::n, 0.011f}},
+       {{"83.098", "0.500000", "0.0110", "2.000", "1.000", "2.000", "41.549"}},
+       &P::H, 1.0},
+      {kDepthsForWidths,
+       {{&P::M, 0}, {&P::Q, 5}, {&P::J, 0.001f}, {&P::n, 0.02f}, {&P::B1, 1}, {&P::B2, 1.6f},
+        {&P::F, 0.5f}},
+       {{"5.000", "0.001000", "0.0200", "1.000", "5.472", "5.472", "0.914"},
+        {"5.000", "0.001000", "0.0200", "1.500", "3.012", "4.518", "1.107"}},
+       &P::H, 3.01186919},
+      {kWidthsForDepths,
+       {{&P::M, 1.5f}, {&P::Q, 10}, {&P::J, 0.0004f}, {&P::n, 0.025f}, {&P::H1, 1.5f},
+        {&P::H2, 1.5f}, {&P::F, 0.1f}},
+       {{"10.000", "0.000400", "0.0250", "5.674", "1.500", "11.886", "0.841"}},
+       &P::B, 5.67373466},
+      {kRoughness, {{&P::M, 1}, {&P::Q, 2}, {&P::J, 0.001f}, {&P::B, 1.5f}, {&P::H, 1.1f}},
+       {{"2.000", "0.001000", "0.0314", "1.500", "1.100", "2.860", "0.699"}},
+       &P::n, 0.0313505679},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind);
+    Project p = Scheme(c.kind, {});
+    for (const auto& [f, v] : c.given) (p.*f)[1] = v;
+    std::vector<Row> rows;
+    ASSERT_EQ(SolveScheme(p, 1, rows), SolveError::None);
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const Row& r = rows[i];
+      const std::string printed[7] = {
+          common::Format(r.Qc, "#####0.000"), common::Format(r.J, "##0.000000"),
+          common::Format(r.n, "####0.0000"),  common::Format(r.B, "#####0.000"),
+          common::Format(r.H, "#####0.000"),  common::Format(r.W, "#####0.000"),
+          common::Format(r.V, "#####0.000")};
+      for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(printed[k], c.rows[i][k]) << "row " << i << " cell " << k;
+    }
+    EXPECT_NEAR((p.*c.sought)[1], c.found, c.sought == &P::n ? 0.000001 : 0.00001);
   }
 }
 
