@@ -105,6 +105,9 @@ ComputeOutcome CheckFrame(const Project& p) {
         return refuse("第 " + Num(n) + " 节点处的复式框架柱跨越两层以上，无法运算。");
       if (!g.Exists(n, kDown))
         return refuse("第 " + Num(n) + " 节点处的复式框架柱缺少下段立柱，无法运算。");
+      // One member over two storeys: both parts must have the same section.
+      if (p.B2(n, kDown) != p.B2(n + p.P, kDown) || p.H2(n, kDown) != p.H2(n + p.P, kDown))
+        return refuse("第 " + Num(n) + " 节点处的复式框架柱上下两段断面不同，无法运算。");
     }
   }
   for (int j = 1; j <= p.P; ++j)
@@ -420,6 +423,7 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     finite = Finite(p.MG(j)) && Finite(p.QG(j)) && Finite(p.VG(j));
   if (!finite) {
     p.ResizeResults();
+    p.Rounds = 0;
     return {false, "计算结果超出实数范围，请检查荷载和断面数据。"};
   }
 

@@ -91,28 +91,23 @@ class Sketch {
     const QPointF end(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
     Arrow(end + QPointF(-3, -3), end);
   }
-  // Arrows onto a member from a load line; `at` gives each arrow's foot, `len` its length.
+  // Arrows onto a member along a load; `at` gives each arrow's foot, `len` its length.
   template <class Foot, class Len>
   void Load(double from, double to, int count, Foot at, Len len, QPointF dir) {
-    QPointF first, last;
+    QPointF previous;
     for (int i = 0; i <= count; ++i) {
       const double u = from + (to - from) * i / count;
       const QPointF foot = at(u);
       const QPointF tail = foot - dir * len(u);
       if (len(u) > 1.5) Arrow(tail, foot);
-      if (i == 0) first = tail;
-      if (i == count) last = tail;
-      if (i > 0) Line(prevTail_, tail);
-      prevTail_ = tail;
+      if (i > 0) Line(previous, tail);  // the outline of the load
+      previous = tail;
     }
-    (void)first;
-    (void)last;
   }
 
  private:
   QImage image_;
   QPainter p_;
-  QPointF prevTail_;
 };
 
 void Separator(Sketch& s, double y, double width) {
@@ -201,7 +196,7 @@ QImage ColumnPicture(QSize px) {
     switch (panel) {
       case 0:  // uniform
         s.Load(0.05, 0.95, 8, foot, [&](double) { return full; }, right);
-        s.Text({xl - 2, Y(0.5)}, "q");
+        s.Text({xl, Y(0.97) + 2}, "q");
         s.Dim({dimX, y0}, {dimX, y1}, "H");
         break;
       case 1:  // triangle, q at the top

@@ -21,6 +21,22 @@ const char* const kSepFactors =
 const char* const kBoxBottomFactors =
     "    ┗━━┷━━━━┷━━━━┷━━━━┷━━━━┻━━━━┷━━━━┷━━━━┷━━━━┛  ";
 
+// A node row of the eight-cell tables (factors and rotation moments; shears and axial
+// forces): the node number, four values, the double wall, four values; blank when empty.
+void EightCells(common::ReportPage& r, int k, bool empty, const double (&left)[4],
+                const char* leftMask, const double (&right)[4], const char* rightMask) {
+  r.Text(kSepFactors).EndLine();
+  r.Text("    ┃").Num(k);
+  const int tabs[8] = {10, 19, 28, 37, 46, 55, 64, 73};
+  for (int c = 0; c < 8; ++c) {
+    r.Tab(tabs[c]).Text(c == 4 ? "┃" : "│");
+    if (empty) continue;
+    if (c < 4) r.Mask(left[c], leftMask);
+    else r.Mask(right[c - 4], rightMask);
+  }
+  r.Tab(82).Text("┃").EndLine();
+}
+
 }  // namespace
 
 common::ReportPage Page1(const Project& p, const Analysis& a) {
@@ -68,17 +84,9 @@ common::ReportPage Page1(const Project& p, const Analysis& a) {
   r.Text(kMidHeadFactors).EndLine();
   r.Text(kEndHeadFactors).EndLine();
   for (int k = 1; k <= nodes; ++k) {
-    r.Text(kSepFactors).EndLine();
-    r.Text("    ┃").Num(k);
-    const bool empty = EmptyRow(p, k);
-    const int tabs[8] = {10, 19, 28, 37, 46, 55, 64, 73};
-    for (int c = 0; c < 8; ++c) {
-      r.Tab(tabs[c]).Text(c == 4 ? "┃" : "│");
-      if (empty) continue;
-      if (c < 4) r.Mask(a.Factor(k, c), "###0.000");
-      else r.Mask(a.MR(k, c - 4), "###0.0000");
-    }
-    r.Tab(82).Text("┃").EndLine();
+    const double f[4] = {a.Factor(k, 0), a.Factor(k, 1), a.Factor(k, 2), a.Factor(k, 3)};
+    const double m[4] = {a.MR(k, 0), a.MR(k, 1), a.MR(k, 2), a.MR(k, 3)};
+    EightCells(r, k, EmptyRow(p, k), f, "###0.000", m, "###0.0000");
   }
   r.Text(kBoxBottomFactors).EndLine();
   r.EndLine();
@@ -128,17 +136,9 @@ common::ReportPage Page2(const Project& p) {
   for (int i = 1; i <= p.N; ++i) {
     for (int j = 1; j <= p.P; ++j) {
       const int k = j + (i - 1) * p.P;
-      r.Text(kSepFactors).EndLine();
-      r.Text("    ┃").Num(k);
-      const bool empty = EmptyRow(p, k);
-      const int tabs[8] = {10, 19, 28, 37, 46, 55, 64, 73};
-      for (int c = 0; c < 8; ++c) {
-        r.Tab(tabs[c]).Text(c == 4 ? "┃" : "│");
-        if (empty) continue;
-        if (c < 4) r.Mask(p.Q(k, c), "###0.000");
-        else r.Mask(p.NA(k, c - 4), "####0.00");
-      }
-      r.Tab(82).Text("┃").EndLine();
+      const double q[4] = {p.Q(k, 0), p.Q(k, 1), p.Q(k, 2), p.Q(k, 3)};
+      const double n[4] = {p.NA(k, 0), p.NA(k, 1), p.NA(k, 2), p.NA(k, 3)};
+      EightCells(r, k, EmptyRow(p, k), q, "###0.000", n, "####0.00");
     }
   }
   r.Text(kBoxBottomFactors).EndLine();

@@ -475,29 +475,18 @@ double Canvas::TextHeight(const QString& text) const {
   return std::abs(DeviceToUserY(LineHeightPx() * lines));
 }
 
-void Canvas::Cls() {
+// Clear, new page and end of document: no coordinates; the position goes back to 0, 0.
+void Canvas::Send(OpKind kind) {
   DrawOp op;
-  op.kind = OpKind::Clear;
+  op.kind = kind;
   op.color = BackColor;
   if (surface_) surface_->Draw(op);
   CurrentX = 0;
   CurrentY = 0;
 }
 
-void Canvas::NewPage() {
-  DrawOp op;
-  op.kind = OpKind::NewPage;
-  if (surface_) surface_->Draw(op);
-  CurrentX = 0;
-  CurrentY = 0;
-}
-
-void Canvas::EndDoc() {
-  DrawOp op;
-  op.kind = OpKind::EndDoc;
-  if (surface_) surface_->Draw(op);
-  CurrentX = 0;
-  CurrentY = 0;
-}
+void Canvas::Cls() { Send(OpKind::Clear); }
+void Canvas::NewPage() { Send(OpKind::NewPage); }
+void Canvas::EndDoc() { Send(OpKind::EndDoc); }
 
 }  // namespace platform

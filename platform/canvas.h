@@ -212,7 +212,7 @@ class Canvas {
   int DrawWidth = 1;  // device pixels
   int DrawStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible
   QColor ForeColor = Qt::black;
-  QColor BackColor = Qt::white;
+  QColor BackColor;  // Cls fills with it; invalid = the surface's own background (white)
   QString FontName = QStringLiteral("宋体");
   double FontSize = 9;  // points
   bool FontBold = false;
@@ -221,6 +221,7 @@ class Canvas {
  private:
   DrawOp Op(OpKind kind, double x1, double y1, double x2, double y2, const QColor& color) const;
   void Emit(const DrawOp& op);
+  void Send(OpKind kind);
   double LineHeightPx() const;
   Surface* surface_;
   bool twips_ = true;  // the start scale follows the surface's size

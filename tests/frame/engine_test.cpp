@@ -101,6 +101,17 @@ TestFrame CompoundRight() {
   return f;
 }
 
+// Compound columns at both edges of one bay: the two columns meet only at the roof beam.
+TestFrame CompoundBothEdges() {
+  TestFrame f = Regular(3, 2, {6}, {3.5, 3.2, 3});
+  f.name = "两侧复式柱";
+  f.beam[1] = {0, 0};
+  f.beamLoads[3] = {Uniform(2, 6)};
+  f.beamLoads[5] = {Uniform(2, 6), Point(3, 2)};
+  f.columnLoads[3] = {Uniform(0.5, 6.7)};
+  return f;
+}
+
 // Symmetric frame and loads: the middle joints get rotation moments of exactly 0.
 TestFrame Symmetric() {
   TestFrame f = Regular(2, 3, {6, 6}, {4, 3.5});
@@ -135,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"Portal", Portal}, Case{"PortalSway", PortalSway},
                       Case{"AllLoads", AllLoads}, Case{"Cantilevers", Cantilevers},
                       Case{"CompoundLeft", CompoundLeft}, Case{"CompoundRight", CompoundRight},
+                      Case{"CompoundBothEdges", CompoundBothEdges},
                       Case{"Symmetric", Symmetric}, Case{"SwayDominated", SwayDominated},
                       Case{"HelpExample", HelpExample}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -182,6 +194,18 @@ TEST(Engine, CompoundColumnWeightsAndStiffness) {
   EXPECT_NEAR(a.SFC(4), 0.75 * w2 * k / (w2 * w2 * k + 2 * k2), 1e-6);
   EXPECT_NEAR(a.SFC(7), 0.75 * w3 * k / (w3 * w3 * k + 2 * k3), 1e-6);
   EXPECT_NEAR(a.SFC(5), 0.75 * k2 / (w2 * w2 * k + 2 * k2), 1e-6);
+}
+
+TEST(Engine, ACompoundColumnOfTwoSectionsIsRefused) {
+  // One member over two storeys cannot change its section at the node it passes.
+  TestFrame f = CompoundLeft();
+  f.column[4] = {0.3, 0.6};
+  frame::Project p = MakeProject(f);
+  frame::Analysis a;
+  const frame::ComputeOutcome r = frame::Analyse(p, a);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("第 4 节点处的复式框架柱上下两段断面不同"), std::string::npos) << r.message;
+  EXPECT_EQ(p.Rounds, 0);
 }
 
 TEST(Engine, AFrameSettledBy21PassesStopsThere) {

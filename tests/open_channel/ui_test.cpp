@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <memory>
+#include <optional>
 
 #include "common/textfile.h"
 #include "fixtures.h"
@@ -15,6 +17,8 @@
 #include "open_channel/report.h"
 #include "open_channel/windows.h"
 #include "platform/program.h"
+#include "platform/twips.h"
+#include "platform/wait.h"
 #include "shell/mainwindow.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
@@ -294,6 +298,46 @@ TEST_F(TamseryTest, HelpAndSketchWindows) {
   window->Dispatch("Pict");
   ASSERT_NE(app->Sketch(), nullptr);
   EXPECT_EQ(app->Sketch()->windowTitle(), "工程断面草图");
+}
+
+// A clock that moves half a second per reading and notes where the title window stood
+// and whether the main window was up while the start-up waited.
+class StepClock : public platform::Clock {
+ public:
+  float Timer() override { return now += 0.5f; }
+  void ProcessEvents() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "Form4" && w->isVisible()) {
+        titleAt = w->pos();
+        titleSize = w->size();
+        titleCaption = w->windowTitle();
+      }
+      if (w->objectName() == "Form1" && w->isVisible()) mainDuringWait = true;
+    }
+  }
+  float now = 1000;
+  std::optional<QPoint> titleAt;
+  QSize titleSize;
+  QString titleCaption;
+  bool mainDuringWait = false;
+};
+
+TEST_F(TamseryTest, StartShowsTheTitleWindowDuringTheWaitThenTheMainWindowAlone) {
+  StepClock clock;
+  std::unique_ptr<shell::MainWindow> main(Start(clock));
+  ASSERT_TRUE(clock.titleAt.has_value());
+  EXPECT_EQ(*clock.titleAt, QPoint(platform::Px(1500), platform::Px(3000)));
+  EXPECT_EQ(clock.titleSize, QSize(platform::Px(8220), platform::Px(4170)));
+  EXPECT_EQ(clock.titleCaption, "标题窗口");
+  EXPECT_FALSE(clock.mainDuringWait);
+  EXPECT_GE(clock.now, 1002.5f);  // more than two seconds
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(main->windowTitle(), "Tamsery");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->objectName() == "Form4" && w->isVisible()) << "title window left open";
 }
 
 }  // namespace

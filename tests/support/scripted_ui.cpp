@@ -57,22 +57,23 @@ void ScriptedUi::Install() {
   installed_ = true;
 }
 
-ScriptedUi& ScriptedUi::AnswerMessage(Answer a, const QString& expect) {
+ScriptedUi& ScriptedUi::Push(const QString& kind, int answer, std::optional<QString> text,
+                             const QString& expect) {
   Step s;
-  s.kind = QStringLiteral("message");
-  s.answer = a;
+  s.kind = kind;
+  s.answer = answer;
+  s.text = std::move(text);
   s.expect = expect;
   script_.push_back(std::move(s));
   return *this;
 }
 
+ScriptedUi& ScriptedUi::AnswerMessage(Answer a, const QString& expect) {
+  return Push(QStringLiteral("message"), a, std::nullopt, expect);
+}
+
 ScriptedUi& ScriptedUi::AnswerInput(const QString& text, const QString& expect) {
-  Step s;
-  s.kind = QStringLiteral("input");
-  s.text = text;
-  s.expect = expect;
-  script_.push_back(std::move(s));
-  return *this;
+  return Push(QStringLiteral("input"), 0, text, expect);
 }
 
 ScriptedUi& ScriptedUi::AnswerInputs(const QStringList& texts) {
@@ -81,35 +82,14 @@ ScriptedUi& ScriptedUi::AnswerInputs(const QStringList& texts) {
 }
 
 ScriptedUi& ScriptedUi::CancelInput(const QString& expect) {
-  Step s;
-  s.kind = QStringLiteral("input");
-  s.expect = expect;
-  script_.push_back(std::move(s));
-  return *this;
+  return Push(QStringLiteral("input"), 0, std::nullopt, expect);
 }
 
-ScriptedUi& ScriptedUi::AnswerFile(const QString& path) {
-  Step s;
-  s.kind = QStringLiteral("file");
-  s.text = path;
-  script_.push_back(std::move(s));
-  return *this;
-}
+ScriptedUi& ScriptedUi::AnswerFile(const QString& path) { return Push(QStringLiteral("file"), 0, path, {}); }
 
-ScriptedUi& ScriptedUi::CancelFile() {
-  Step s;
-  s.kind = QStringLiteral("file");
-  script_.push_back(std::move(s));
-  return *this;
-}
+ScriptedUi& ScriptedUi::CancelFile() { return Push(QStringLiteral("file"), 0, std::nullopt, {}); }
 
-ScriptedUi& ScriptedUi::AnswerPrinter(bool ok) {
-  Step s;
-  s.kind = QStringLiteral("printer");
-  s.answer = ok ? 1 : 0;
-  script_.push_back(std::move(s));
-  return *this;
-}
+ScriptedUi& ScriptedUi::AnswerPrinter(bool ok) { return Push(QStringLiteral("printer"), ok ? 1 : 0, std::nullopt, {}); }
 
 ScriptedUi& ScriptedUi::AnswerFont(std::optional<QFont> font) {
   Step s;

@@ -83,6 +83,7 @@ class ScriptedUi : public platform::Ui {
     std::optional<QFont> font;
     std::function<void(QDialog*)> fill;
   };
+  ScriptedUi& Push(const QString& kind, int answer, std::optional<QString> text, const QString& expect);
   std::optional<Step> Take(const QString& kind, const QString& what);
   std::optional<QString> File(const QString& kind, const QString& filter, const QString& title);
 

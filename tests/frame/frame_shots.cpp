@@ -1,0 +1,77 @@
+// Screenshots of the frame program's window under xvfb (not a test): the real main window
+// and commands; only the open-file dialog is answered with the example project and the
+// message boxes are confirmed at once, each written to stdout.
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
+
+#include "frame/app.h"
+#include "platform/program.h"
+#include "platform/ui.h"
+#include "shell/mainwindow.h"
+#include "shell/viewer.h"
+
+namespace {
+
+class ShotUi : public platform::QtUi {
+ public:
+  explicit ShotUi(QString file) : file_(std::move(file)) {}
+  platform::Answer Message(const QString& text, int, int, const QString& title) override {
+    std::printf("message [%s] %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+    return platform::Ok;
+  }
+  std::optional<QString> OpenFile(const QString& filter, const QString&) override {
+    std::printf("open dialog (%s) -> %s\n", filter.toUtf8().constData(), file_.toUtf8().constData());
+    return file_;
+  }
+
+ private:
+  QString file_;
+};
+
+void Settle() {
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+void Screen(const QString& path) {
+  Settle();
+  QProcess::execute("import", {"-window", "root", path});
+  std::printf("shot %s\n", path.toUtf8().constData());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 4) {
+    std::printf("usage: frame_shots project.Txt program-folder shots-folder\n");
+    return 2;
+  }
+  const QString project = argv[1], folder = argv[2], shots = argv[3];
+  QDir().mkpath(folder);
+  QDir().mkpath(shots);
+  platform::SetProgramName(QStringLiteral("frame"));
+  platform::SetProgramFolder(folder);
+  ShotUi ui(project);
+  platform::SetUi(&ui);
+  shell::MainWindow w(frame::FrameProfile());
+  frame::Install(w);
+  w.show();
+  Screen(shots + "/frame_core_0_start.png");
+  w.Dispatch(QStringLiteral("Open"));
+  Screen(shots + "/frame_core_1_opened.png");
+  w.Dispatch(QStringLiteral("Link"));
+  Screen(shots + "/frame_core_2_computed.png");
+  w.Run(QStringLiteral("Print1"));
+  Settle();
+  if (auto* v = w.Viewer()) {
+    v->Browse(0);
+    Screen(shots + "/frame_core_3_page1.png");
+    v->Browse(1);
+    Screen(shots + "/frame_core_4_page2.png");
+  }
+  platform::SetUi(nullptr);
+  return 0;
+}
