@@ -41,8 +41,14 @@ class Layout {
   bool PassThrough(int n) const {
     return Storey(n) < n_ && Edge(n) && !InnerBeam(n) && Exists(n + r_, kDown);
   }
-  // An edge node below the top storey without its inner beam: its ends do not rotate.
-  bool Frozen(int n) const { return Storey(n) < n_ && Edge(n) && !InnerBeam(n); }
+  // The top of a column that stands free: no beam on either side and no column above.
+  // Its top is tied to nothing, so the column sways on its own.
+  bool FreeTop(int n) const {
+    const bool above = Storey(n) < n_ && Exists(n + r_, kDown);
+    const bool right = Row(n) < r_ && Exists(n, kRight);
+    const bool left = Row(n) > 1 && Exists(n, kLeft);
+    return Exists(n, kDown) && !above && !right && !left;
+  }
   // The column below node t is the upper part of a compound column.
   bool UpperPart(int t) const { return Storey(t) >= 2 && PassThrough(t - r_); }
   // The column below node t is the lower part of a compound column.
@@ -156,8 +162,6 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     } else if (g.LowerPart(n)) {
       len = h(i) + h(i + 1);
       weight[n] = h(i) / len;
-    } else if (i >= 2 && g.Edge(n) && !g.InnerBeam(n)) {
-      len = 0;  // a column standing free above a lower storey takes no part
     }
     colLen[n] = len;
     if (len > 0) k(n, kDown) = stiff(n, kDown, len);
@@ -166,18 +170,23 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     if (g.Storey(n) < N) k(n, kUp) = k(n + P, kDown);
 
   // ---- sway factors ----
+  // The columns tied together by the floor share the storey's sway; a free-standing
+  // column sways alone (factor 3/4).
   a.SFC.Resize(K);
   for (int i = 1; i <= N; ++i) {
     double skc = 0;
+    bool any = false;
     for (int j = 1; j <= P; ++j) {
       const int n = j + (i - 1) * P;
-      skc += std::pow(weight[n], 2.0) * k(n, kDown);
+      any = any || k(n, kDown) != 0;
+      if (!g.FreeTop(n)) skc += std::pow(weight[n], 2.0) * k(n, kDown);
     }
-    if (!(skc > 0)) return {false, "第 " + Num(i) + " 层没有立柱，无法运算。"};
+    if (!any) return {false, "第 " + Num(i) + " 层没有立柱，无法运算。"};
     for (int j = 1; j <= P; ++j) {
       const int n = j + (i - 1) * P;
-      if (k(n, kDown) != 0)
-        a.SFC(n) = static_cast<Real>((weight[n] * k(n, kDown) / skc) * (3.0 / 4.0));
+      if (k(n, kDown) == 0) continue;
+      if (g.FreeTop(n)) a.SFC(n) = static_cast<Real>(3.0 / 4.0);
+      else a.SFC(n) = static_cast<Real>((weight[n] * k(n, kDown) / skc) * (3.0 / 4.0));
     }
   }
 
@@ -225,7 +234,7 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     long top, foot;  // member-end slots in mr (-1: foundation)
     int other;     // the compound column's other part, -1 for a plain column
   };
-  std::vector<std::vector<Term>> terms(N + 1);
+  std::vector<std::vector<Term>> terms(N + 1), alone(N + 1);
   for (int n = 1; n <= K; ++n) {
     if (k(n, kDown) == 0) continue;
     const int i = g.Storey(n);
@@ -242,7 +251,7 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     } else {
       t.foot = i >= 2 ? static_cast<long>(idx(n - P, kUp)) : -1;
     }
-    terms[i].push_back(t);
+    (g.FreeTop(n) ? alone : terms)[i].push_back(t);
   }
 
   // ---- the passes ----
@@ -278,10 +287,17 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
         largest = std::max(largest, std::fabs(v));
         smc[t.node] = v;
       }
+      for (const Term& t : alone[i]) {
+        const double c = mr[t.top] + (t.foot >= 0 ? mr[t.foot] : 0.0);
+        const double v = c * (-static_cast<double>(a.SFC(t.node)));
+        change = std::max(change, std::fabs(v - smc[t.node]));
+        largest = std::max(largest, std::fabs(v));
+        smc[t.node] = v;
+      }
     }
     // rotation step, node by node from the bottom left
     for (int n = 1; n <= K; ++n) {
-      if (g.Frozen(n)) continue;  // its rotation moments stay 0
+      if (g.PassThrough(n)) continue;  // no joint: its rotation moments stay 0
       double smr = 0, ssm = 0, smf = 0;
       for (int e = 0; e < 4; ++e) {
         const size_t s = idx(n, e);
@@ -327,7 +343,7 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     p.MG(j) = static_cast<Real>(mg[j]);
   }
   for (int n = 1; n <= K; ++n) {
-    const bool frozen = g.Frozen(n);
+    const bool frozen = g.PassThrough(n);
     for (int e = 0; e < 4; ++e) {
       const size_t s = idx(n, e);
       double v = MF(n, e);
