@@ -1,5 +1,5 @@
-// Speed of the frame Compute: analysis plus both report pages, for square frames of
-// 10 × 10, 50 × 50 and 180 × 180 nodes under beam loads and side loads.
+// Speed of the frame Compute, analysis plus both report pages (and the analysis alone),
+// for square frames of 10 × 10, 50 × 50 and 180 × 180 nodes under beam and side loads.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -57,6 +57,18 @@ void BM_ComputeAndReport(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+// The analysis alone, for comparison: the rest is building and writing the pages.
+void BM_Analyse(benchmark::State& state) {
+  const frame::Project base = Square(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    frame::Project p = base;
+    frame::Analysis a;
+    if (!frame::Analyse(p, a).ok) state.SkipWithError("refused");
+    benchmark::DoNotOptimize(p.M(1, 0));
+  }
+}
+
+BENCHMARK(BM_Analyse)->Arg(10)->Arg(50)->Arg(180)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeAndReport)->Arg(10)->Arg(50)->Arg(180)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -111,6 +111,8 @@ ComputeOutcome CheckFrame(const Project& p) {
         return refuse("第 " + Num(n) + " 节点处的复式框架柱跨越两层以上，无法运算。");
       if (!g.Exists(n, kDown))
         return refuse("第 " + Num(n) + " 节点处的复式框架柱缺少下段立柱，无法运算。");
+      if (g.FreeTop(n + p.P))
+        return refuse("第 " + Num(n + p.P) + " 节点处的复式框架柱两端都没有横梁相连，无法运算。");
       // One member over two storeys: both parts must have the same section.
       if (p.B2(n, kDown) != p.B2(n + p.P, kDown) || p.H2(n, kDown) != p.H2(n + p.P, kDown))
         return refuse("第 " + Num(n) + " 节点处的复式框架柱上下两段断面不同，无法运算。");
@@ -149,7 +151,6 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     return static_cast<Real>(static_cast<double>(p.B2(n, d)) *
                              std::pow(static_cast<double>(p.H2(n, d)), 3.0) / (12.0 * len));
   };
-  std::vector<double> colLen(K + 1, 0.0);  // length of the column member below node n
   std::vector<double> weight(K + 1, 1.0);  // height weight of the column part below node n
   for (int n = 1; n <= K; ++n) {
     const int i = g.Storey(n), j = g.Row(n);
@@ -163,8 +164,7 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
       len = h(i) + h(i + 1);
       weight[n] = h(i) / len;
     }
-    colLen[n] = len;
-    if (len > 0) k(n, kDown) = stiff(n, kDown, len);
+    k(n, kDown) = stiff(n, kDown, len);
   }
   for (int n = 1; n <= K; ++n)
     if (g.Storey(n) < N) k(n, kUp) = k(n + P, kDown);

@@ -31,8 +31,10 @@ constexpr int kMaxPasses = 32767;  // Rounds is a 16-bit count
 ComputeOutcome CheckFrame(const Project& p);
 
 // Computes the frame held in `p`. On success fills `a` and the result tables of `p`
-// (M, MM, Q, NA, MG, QG, VG) and sets p.Rounds to the passes made. On failure leaves
-// `p` untouched and returns the reason.
+// (M, MM, Q, NA, MG, QG, VG) and sets p.Rounds to the passes made: at least 21, then
+// until what is left to change is below 1e-6 of the largest moment. On failure returns
+// the reason and leaves `p` as it was, except that results beyond the range of a real
+// are cleared and Rounds set to 0.
 ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses = kMaxPasses);
 
 // Texts of the refusals.

@@ -48,10 +48,21 @@ Qt::PenStyle PenStyle(int drawStyle) {
   }
 }
 
-QPen Pen(const DrawOp& op) {
+// Dashes and dots keep the length they have on the screen, whatever the surface's
+// resolution: on a 600-dpi printer a pattern counted in one-dot pen widths vanishes.
+QPen Pen(const DrawOp& op, double dpi = 96) {
   QPen pen(op.color.isValid() ? op.color : QColor(Qt::black));
-  pen.setWidth(std::max(1, op.width));
+  const int width = std::max(1, op.width);
+  pen.setWidth(width);
   pen.setStyle(PenStyle(op.style));
+  if (op.style >= 1 && op.style <= 4 && dpi > 96) {
+    static const QList<qreal> patterns[4] = {
+        {4, 2}, {1, 2}, {4, 2, 1, 2}, {4, 2, 1, 2, 1, 2}};
+    QList<qreal> dashes = patterns[op.style - 1];
+    const qreal k = dpi / 96.0 / width;
+    for (qreal& d : dashes) d *= k;
+    pen.setDashPattern(dashes);
+  }
   pen.setCapStyle(op.width > 1 ? Qt::RoundCap : Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
@@ -96,7 +107,7 @@ void PainterSurface::Draw(const DrawOp& op) {
   p->setRenderHint(QPainter::TextAntialiasing, true);
   switch (op.kind) {
     case OpKind::Line: {
-      p->setPen(Pen(op));
+      p->setPen(Pen(op, Dpi()));
       QPointF a = op.dev1, b = op.dev2;
       const QSize s = PixelSize();
       const double m = 4.0 * std::max(s.width(), s.height()) + 1000;
@@ -117,12 +128,12 @@ void PainterSurface::Draw(const DrawOp& op) {
     }
     case OpKind::Box:
     case OpKind::FilledBox:
-      p->setPen(Pen(op));
+      p->setPen(Pen(op, Dpi()));
       if (op.kind == OpKind::FilledBox) p->setBrush(op.color);
       p->drawRect(QRectF(op.dev1, op.dev2).normalized());
       break;
     case OpKind::Circle:
-      p->setPen(Pen(op));
+      p->setPen(Pen(op, Dpi()));
       p->drawEllipse(op.dev1, op.devRadius, op.devRadius);
       break;
     case OpKind::Text: {

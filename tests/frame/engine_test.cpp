@@ -112,6 +112,24 @@ TestFrame CompoundBothEdges() {
   return f;
 }
 
+// Columns standing free: one on the foundation with a cantilever at its top, one on the
+// roof of the first storey with a cantilever; neither is tied to a floor.
+TestFrame FreeStanding() {
+  TestFrame f = Regular(2, 4, {5, 5, 5}, {4, 3.5});
+  f.name = "独立柱";
+  f.beam[1] = {0, 0};    // node 1 has no beam
+  f.column[5] = {0, 0};  // and no column above it
+  f.beam[5] = {0, 0};    // node 5 has nothing
+  f.beam[7] = {0, 0};    // node 8 (top storey, row 4) has no beam
+  f.beamLoads[2] = {Uniform(2, 5)};
+  f.beamLoads[3] = {Uniform(2, 5)};
+  f.beamLoads[6] = {Uniform(1.5, 5)};
+  f.columnLoads[2] = {Uniform(0.6, 4)};
+  f.cantilevers = {{1, true, {0.25, 0.4}, 1.5, {Uniform(2, 1.5)}},
+                   {8, false, {0.25, 0.4}, 1.2, {Point(3, 1.2)}}};
+  return f;
+}
+
 // Symmetric frame and loads: the middle joints get rotation moments of exactly 0.
 TestFrame Symmetric() {
   TestFrame f = Regular(2, 3, {6, 6}, {4, 3.5});
@@ -147,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"AllLoads", AllLoads}, Case{"Cantilevers", Cantilevers},
                       Case{"CompoundLeft", CompoundLeft}, Case{"CompoundRight", CompoundRight},
                       Case{"CompoundBothEdges", CompoundBothEdges},
+                      Case{"FreeStanding", FreeStanding},
                       Case{"Symmetric", Symmetric}, Case{"SwayDominated", SwayDominated},
                       Case{"HelpExample", HelpExample}),
     [](const auto& info) { return std::string(info.param.name); });

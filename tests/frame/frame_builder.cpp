@@ -367,6 +367,11 @@ void ExpectMatchesReference(const TestFrame& f, double tolerance) {
       checks.push_back({name("Q", node, end), p.Q(node, end), left ? r.Vb : r.Va, 1});
     });
   }
+  // A node with no member at all (an empty place in the frame) is held still.
+  std::vector<bool> used(m.nodes.size(), false);
+  for (const ref::Member& e : m.members) used[e.a] = used[e.b] = true;
+  for (size_t i = 0; i < m.nodes.size(); ++i)
+    if (!used[i]) m.nodes[i].fixed = true;
   const ref::Solution s = ref::Solve(m);
   ASSERT_TRUE(s.ok) << "reference model is singular";
   for (auto& c : collect) c(s);

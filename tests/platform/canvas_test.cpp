@@ -205,6 +205,28 @@ TEST(ImageSheet, DrawStyleAndWidthInPixels) {
   EXPECT_EQ(thick, 5);
 }
 
+// On a fine printer a dash-dot line still shows dashes and gaps of screen size, not a
+// pattern a few printer dots long that reads as a solid line.
+TEST(ImageSheet, DashesKeepTheirLengthAtPrinterResolution) {
+  QImage img(1200, 40, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  platform::ImageSurface surface(&img, 600);
+  Canvas c(&surface);
+  c.Scale(0, 0, 1200, 40);
+  c.DrawStyle = 3;
+  c.Line(0, 20, 1199, 20);
+  int longestInk = 0, longestGap = 0, run = 0;
+  bool ink = false;
+  for (int x = 0; x < 1200; ++x) {
+    const bool here = img.pixelColor(x, 20) != QColor(Qt::white);
+    run = here == ink ? run + 1 : 1;
+    ink = here;
+    (ink ? longestInk : longestGap) = std::max(ink ? longestInk : longestGap, run);
+  }
+  EXPECT_GE(longestInk, 20) << "a dash is about 4 screen pixels long";
+  EXPECT_GE(longestGap, 10) << "a gap is about 2 screen pixels long";
+}
+
 // The window keeps its picture: what was drawn is still there when the window is painted
 // again (a covered part comes back), and Cls clears it.
 TEST(WindowSheet, KeepsItsPictureUntilCleared) {
