@@ -157,3 +157,16 @@ TEST(Report, Page2EmptyRowsAndMasks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Report, PagesThatCannotBeWrittenAreAFailure) {
+  frame::Project p = frametest::MakeProject(frametest::HelpExample());
+  const frame::ComputeReport r =
+      frame::ComputeAndReport(p, fs::temp_directory_path() / "frame_no_such_folder" / "deeper");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("成果文件无法写入"), std::string::npos) << r.message;
+  EXPECT_EQ(p.Rounds, 0);
+}
+
+}  // namespace
