@@ -34,7 +34,10 @@ bool HasProject(const Project& p) { return p.N >= 1 && p.P >= 1; }
 }  // namespace
 
 void NewCommand(shell::MainWindow& main, Project& project) {
-  const auto name = platform::TheUi().OpenFile(QStringLiteral("Text File (*.Txt)|*.Txt"));
+  // A new project needs a name that may not exist yet: the open dialog takes only
+  // existing files, so New asks through the save dialog, titled as the command.
+  const auto name = platform::TheUi().SaveFile(QStringLiteral("Text File (*.Txt)|*.Txt"),
+                                               QStringLiteral("新建"));
   if (!name || name->isEmpty()) return;
   project.FilePath = name->toStdString();
   main.Enable({QStringLiteral("Input1")}, true);

@@ -1,5 +1,8 @@
 // The frame window's File and Compute commands, driven through scripted dialogs: cancelled
 // dialogs, refused files, Save before any file, and Compute writing both pages.
+#include <QDir>
+#include <QFile>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -58,6 +61,19 @@ TEST_F(Commands, CancelledDialogsDoNothing) {
   EXPECT_TRUE(ui.Messages().isEmpty());
   EXPECT_TRUE(project.FilePath.empty());
   EXPECT_FALSE(On("Input1"));
+}
+
+// New names a project that does not exist yet: the file is only written at the end of
+// the input walk, so New keeps the name, switches the input on and writes nothing.
+TEST_F(Commands, NewNamesAFileThatDoesNotExistYet) {
+  const QString name = QDir::temp().filePath(QStringLiteral("新框架-%1.Txt").arg(QCoreApplication::applicationPid()));
+  QFile::remove(name);
+  ui.AnswerFile(name);
+  main->Run("mnuNew");
+  EXPECT_EQ(QString::fromStdString(project.FilePath), name);
+  EXPECT_TRUE(On("Input1"));
+  EXPECT_FALSE(QFile::exists(name));
+  EXPECT_EQ(ui.Messages().value(0), "文件已建立,请进行资料的输入.");
 }
 
 TEST_F(Commands, OpenEnablesTheCommandsAndComputeWritesBothPages) {
