@@ -3,7 +3,6 @@
 // millimetres, title and note. Quantities are worked in single precision.
 #include "balance_geometry.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "wall_draw_list.h"
@@ -22,19 +21,14 @@ WallDrawing BalanceSectionDrawing(const WallData& d, DrawSurface surface) {
   const float DY = 0.1f * HS;
   const float DX = 0.1f * WS;
   const float WP = B1 + B0 + B3 + B4;  // front edge of the platform
-  if (!(std::isfinite(WS) && std::isfinite(HS) && WS != 0 && HS != 0) ||
-      !std::isfinite(BD)) {
-    out.message = "断面宽度或高度为零，无法绘制成果图";
-    return out;
-  }
-  out.ok = true;
+  if (!SectionDrawable(WS, HS, BD, &out)) return out;
   DrawList g(&out);
 
   // 2. Scale, font and the character cell.
   g.Scale(0, 0, WS + 3 * DX, HS + 3 * DY);
   g.FontName("宋体");
-  const float TW = (WS + 3 * DX) / (printer ? 90.0f : 70.0f);
-  const float TH = (HS + 3 * DY) / (printer ? 60.0f : 40.0f);
+  const TextCell cell = SectionTextCell(WS, HS, DX, DY, printer);
+  const float TW = cell.TW, TH = cell.TH;
 
   // 3. Outline, points 1 to 11.
   g.Width(3);
@@ -43,10 +37,7 @@ WallDrawing BalanceSectionDrawing(const WallData& d, DrawSurface surface) {
              {B1 - B2, 0}, {B2, -H0}});
 
   // 4. Check sections in red dash-dot, each line followed by its labels.
-  g.Width(1);
-  g.Color(kRed);
-  g.Style(LineStyle::DashDot);
-  g.FontSize(14);
+  g.SectionPen();
   g.Line(DX, DY + H4, DX + WP, DY + H4);
   g.Text(DX - 2 * TW, DY + H4 - TH, "F");
   g.Text(DX + WP, DY + H4 - TH, "F'");
@@ -72,11 +63,7 @@ WallDrawing BalanceSectionDrawing(const WallData& d, DrawSurface surface) {
   }
 
   // 5. Dimensions.
-  g.FontName("宋体");
-  g.Color(kBlack);
-  g.Style(LineStyle::Solid);
-  g.Width(1);
-  g.FontSize(8);
+  g.DimensionPen();
   // a. Widths: B0, B1, B3, B4, B5 above; B2 below the toe; BD at the bottom.
   auto top = [&](float v, std::initializer_list<float> ext, float from, float to, float valueX) {
     g.WidthEntry(v, ext, DY, DY - 5 * TH, from, to, DY - 2 * TH, valueX, DY - 3 * TH);
@@ -126,18 +113,8 @@ WallDrawing BalanceSectionDrawing(const WallData& d, DrawSurface surface) {
   for (float y : {DY + HS - H1, DY + HS, yP, DY + H4, DY}) g.Point(xR, y);
 
   // 7. Title and note.
-  g.FontName("宋体");
-  g.Color(kBlack);
-  g.Style(LineStyle::Solid);
-  g.Width(3);
-  g.FontSize(16);
-  g.Bold(true);
-  g.Underline(true);
-  g.Text(DX + B1, DY + HS + 4 * TH, " 工程断面图 ");
-  g.FontSize(10);
-  g.Bold(false);
-  g.Underline(false);
-  g.Text(DX + B1 + 30 * TW, printer ? DY + HS + 4 * TH : DY + HS + 5 * TH, "尺寸单位：毫米");
+  g.TitleAndNote(DX + B1, DY + HS + 4 * TH, " 工程断面图 ", DX + B1 + 30 * TW,
+                 printer ? DY + HS + 4 * TH : DY + HS + 5 * TH);
 
   // 8. Printer: send the page.
   if (printer) g.EndDoc();

@@ -65,12 +65,7 @@ void BalanceMain::New() {
 }
 
 void BalanceMain::Open() {
-  std::optional<QString> path = platform::TheUi().OpenFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  if (!ReadProject(WallProgram::Balance, path->toStdString(), data_)) return;
-  data_.FilePath = path->toStdString();
-  data_.FileOK = 1;
-  data_.RunOK = 0;
+  if (!OpenProject(WallProgram::Balance, kFilter, data_)) return;
   main_->Enable({"mnuSave", "mnuSaveAs", "Data2", "Out"}, true);
   EnableText(false);
 }
@@ -81,18 +76,10 @@ void BalanceMain::Save() {
     return;
   }
   // The project is written under the name chosen in the dialog, which becomes its file.
-  std::optional<QString> path = platform::TheUi().SaveFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  if (WriteProject(WallProgram::Balance, path->toStdString(), data_))
-    data_.FilePath = path->toStdString();
+  SaveProjectAs(WallProgram::Balance, kFilter, data_);
 }
 
-void BalanceMain::SaveAs() {
-  std::optional<QString> path = platform::TheUi().SaveFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  if (WriteProject(WallProgram::Balance, path->toStdString(), data_))
-    data_.FilePath = path->toStdString();
-}
+void BalanceMain::SaveAs() { SaveProjectAs(WallProgram::Balance, kFilter, data_); }
 
 void BalanceMain::Walk() {
   do {
@@ -103,29 +90,27 @@ void BalanceMain::Walk() {
   platform::TheUi().ShowModal(&values);
 }
 
-void BalanceMain::Input() {
+bool BalanceMain::WalkProject(int mode, const QString& refusal) {
   if (data_.FileOK != 1) {
-    SayError(kNotNamed);
-    return;
+    SayError(refusal);
+    return false;
   }
-  data_.Mode = 0;
+  data_.Mode = mode;
   data_.Retry = 0;
   Walk();
   WriteProject(WallProgram::Balance, data_.FilePath, data_);
+  return true;
+}
+
+void BalanceMain::Input() {
+  if (!WalkProject(0, kNotNamed)) return;
   data_.FileOK = 1;
   data_.RunOK = 0;
   main_->Enable({"mnuSave", "mnuSaveAs", "Data2", "Out"}, true);
 }
 
 void BalanceMain::Check() {
-  if (data_.FileOK != 1) {
-    SayError(kNotOpened);
-    return;
-  }
-  data_.Mode = 1;
-  data_.Retry = 0;
-  Walk();
-  WriteProject(WallProgram::Balance, data_.FilePath, data_);
+  if (!WalkProject(1, kNotOpened)) return;
   data_.RunOK = 0;
 }
 
@@ -158,18 +143,8 @@ void BalanceMain::Link() {
 }
 
 void BalanceMain::Pic() {
-  if (!main_->Guard("Pic", data_.RunOK == 1)) return;
-  if (!drawing_) {
-    drawing_ = new DrawingWindow(
-        QStringLiteral("Form3"),
-        [this](DrawSurface s) { return BalanceSectionDrawing(data_, s); }, main_);
-    connect(drawing_, &QDialog::finished, main_, [m = main_] {
-      if (m) m->ShowMain();
-    });
-  }
-  drawing_->show();
-  drawing_->raise();
-  drawing_->activateWindow();
+  ShowWallDrawing(main_, data_, drawing_, QStringLiteral("Form3"),
+                  [this](DrawSurface s) { return BalanceSectionDrawing(data_, s); });
 }
 
 }  // namespace wall

@@ -35,6 +35,9 @@ class BalanceMain : public QObject {
 
  private:
   void Walk();  // Form6A while Retry = 1, then Form6
+  // Input and check: refused with `refusal` without a project; otherwise the walk in `mode`
+  // and the project written back.
+  bool WalkProject(int mode, const QString& refusal);
   void EnableText(bool on);
 
   WallData data_;

@@ -144,4 +144,34 @@ bool ReadProject(WallProgram program, const std::string& path, WallData& data) {
   return out.ok;
 }
 
+bool OpenProject(WallProgram program, const QString& filter, WallData& data) {
+  std::optional<QString> path = platform::TheUi().OpenFile(filter);
+  if (!path || path->isEmpty()) return false;
+  if (!ReadProject(program, path->toStdString(), data)) return false;
+  data.FilePath = path->toStdString();
+  data.FileOK = 1;
+  data.RunOK = 0;
+  return true;
+}
+
+void SaveProjectAs(WallProgram program, const QString& filter, WallData& data) {
+  std::optional<QString> path = platform::TheUi().SaveFile(filter);
+  if (!path || path->isEmpty()) return;
+  if (WriteProject(program, path->toStdString(), data)) data.FilePath = path->toStdString();
+}
+
+void ShowWallDrawing(shell::MainWindow* main, const WallData& data,
+                     QPointer<DrawingWindow>& drawing, const QString& caption, DrawingMaker maker) {
+  if (!main->Guard("Pic", data.RunOK == 1)) return;
+  if (!drawing) {
+    drawing = new DrawingWindow(caption, std::move(maker), main);
+    QObject::connect(drawing, &QDialog::finished, main, [m = QPointer<shell::MainWindow>(main)] {
+      if (m) m->ShowMain();
+    });
+  }
+  drawing->show();
+  drawing->raise();
+  drawing->activateWindow();
+}
+
 }  // namespace wall

@@ -3,7 +3,10 @@
 // their messages.
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include "drawing_window.h"
 
 #include "shell/mainwindow.h"
 #include "shell/profile.h"
@@ -59,5 +62,19 @@ bool WriteProject(WallProgram program, const std::string& path, const WallData& 
 // Reads a project file into the block only when the whole file read cleanly; a failure is said
 // (naming the line) and the block is left as it was.
 bool ReadProject(WallProgram program, const std::string& path, WallData& data);
+
+// Open: asks for a file with `filter` and reads it; on a clean read the block takes the file as
+// its project (FileOK = 1, RunOK = 0) and true is returned. A cancelled dialog changes nothing.
+bool OpenProject(WallProgram program, const QString& filter, WallData& data);
+
+// Save under a name chosen with `filter`: the file written becomes the project's file. A
+// cancelled dialog or a failed write (said) keeps the old name.
+void SaveProjectAs(WallProgram program, const QString& filter, WallData& data);
+
+// The drawing menu "Pic": refused (guard "Pic") until a computation has run; otherwise the
+// drawing window, made once with `caption` and `maker`, is shown in front, and closing it
+// shows the main window again.
+void ShowWallDrawing(shell::MainWindow* main, const WallData& data,
+                     QPointer<DrawingWindow>& drawing, const QString& caption, DrawingMaker maker);
 
 }  // namespace wall

@@ -1,6 +1,7 @@
 // A small recorder that builds the list of drawing steps of a section drawing, keeping the
 // current point of the "line from here by an offset" steps.
 #pragma once
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -53,6 +54,39 @@ class DrawList {
     Push(o);
   }
   void EndDoc() { DrawOp o; o.kind = DrawOp::EndDoc; Push(o); }
+
+  // The pen of the check sections: thin red dash-dot lines, labels in 14 pt.
+  void SectionPen() {
+    Width(1);
+    Color(kRed);
+    Style(LineStyle::DashDot);
+    FontSize(14);
+  }
+
+  // The pen of the dimension chains: thin black solid lines, values in "宋体" 8 pt.
+  void DimensionPen() {
+    FontName("宋体");
+    Color(kBlack);
+    Style(LineStyle::Solid);
+    Width(1);
+    FontSize(8);
+  }
+
+  // The title (16 pt, bold, underlined) and the note of the units (10 pt) under the drawing.
+  void TitleAndNote(float x, float titleY, const std::string& title, float noteX, float noteY) {
+    FontName("宋体");
+    Color(kBlack);
+    Style(LineStyle::Solid);
+    Width(3);
+    FontSize(16);
+    Bold(true);
+    Underline(true);
+    Text(x, titleY, title);
+    FontSize(10);
+    Bold(false);
+    Underline(false);
+    Text(noteX, noteY, "尺寸单位：毫米");
+  }
   std::pair<double, double> Current() const { return {cx_, cy_}; }
 
   // The outline: a first side from p1 to p2, then one side per offset; every corner is kept in
@@ -95,5 +129,25 @@ class DrawList {
   WallDrawing* d_;
   double cx_ = 0, cy_ = 0;
 };
+
+// A section of width `WS` and height `HS` (base width `BD`) can be drawn only when the three
+// are finite and the first two are not zero; otherwise `out` keeps ok false and says why.
+inline bool SectionDrawable(float WS, float HS, float BD, WallDrawing* out) {
+  if (!(std::isfinite(WS) && std::isfinite(HS) && WS != 0 && HS != 0) || !std::isfinite(BD)) {
+    out->message = "断面宽度或高度为零，无法绘制成果图";
+    return false;
+  }
+  out->ok = true;
+  return true;
+}
+
+// One character of the drawing in user units, from the section and its margins: finer on the
+// printer than on the window.
+struct TextCell {
+  float TW = 0, TH = 0;
+};
+inline TextCell SectionTextCell(float WS, float HS, float DX, float DY, bool printer) {
+  return {(WS + 3 * DX) / (printer ? 90.0f : 70.0f), (HS + 3 * DY) / (printer ? 60.0f : 40.0f)};
+}
 
 }  // namespace wall

@@ -3,7 +3,6 @@
 // in single precision, as the drawing always was.
 #include "gravity_geometry.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "../balance_wall/wall_draw_list.h"
@@ -22,19 +21,14 @@ WallDrawing GravitySectionDrawing(const WallData& d, DrawSurface surface) {
   const float DY = 0.1f * HS;
   const float DX = 0.1f * WS;
   const float partial = B0 + B1 + B2 + B3 + B4;
-  if (!(std::isfinite(WS) && std::isfinite(HS) && WS != 0 && HS != 0) ||
-      !std::isfinite(BD)) {
-    out.message = "断面宽度或高度为零，无法绘制成果图";
-    return out;
-  }
-  out.ok = true;
+  if (!SectionDrawable(WS, HS, BD, &out)) return out;
   DrawList g(&out);
 
   // 2. Scale, font and the character cell.
   g.Scale(0, 0, WS + 5 * DX, HS + 5 * DY);
   g.FontName("宋体");
-  const float TW = (WS + 3 * DX) / (printer ? 90.0f : 70.0f);
-  const float TH = (HS + 3 * DY) / (printer ? 60.0f : 40.0f);
+  const TextCell cell = SectionTextCell(WS, HS, DX, DY, printer);
+  const float TW = cell.TW, TH = cell.TH;
   const float thick = printer ? 5.0f : 3.0f;
 
   // 3. Outline: crest, back slopes, heel, base plate, toe and front slope.
@@ -43,10 +37,7 @@ WallDrawing GravitySectionDrawing(const WallData& d, DrawSurface surface) {
             {{B3, H4}, {B4, H3}, {B5, 0}, {0, H1}, {-BD, 0}, {0, -H1}, {B1, 0}, {B2, -H0}});
 
   // 4. Check sections in red dash-dot.
-  g.Width(1);
-  g.Color(kRed);
-  g.Style(LineStyle::DashDot);
-  g.FontSize(14);
+  g.SectionPen();
   const float yE = printer ? DY + H4 - 0.5f * TH : DY + H4 - TH;
   if (H4 != 0) {
     g.Line(DX + 4 * TW, DY + H4, DX + B1 + B2 + B0 + B3 + B4 / 2, DY + H4);
@@ -60,11 +51,7 @@ WallDrawing GravitySectionDrawing(const WallData& d, DrawSurface surface) {
   g.Text(DX + BD, DY + HS, "A'");
 
   // 5. Dimensions.
-  g.FontName("宋体");
-  g.Color(kBlack);
-  g.Style(LineStyle::Solid);
-  g.Width(1);
-  g.FontSize(8);
+  g.DimensionPen();
   // a. Top chain, then the base width below.
   auto top = [&](float v, std::initializer_list<float> ext, float from, float to, float valueX) {
     g.WidthEntry(v, ext, DY, DY - 5 * TH, from, to, DY - 2 * TH, valueX, DY - 3 * TH);
@@ -107,18 +94,8 @@ WallDrawing GravitySectionDrawing(const WallData& d, DrawSurface surface) {
   for (float y : {DY + HS - H1, DY + HS, DY + H4 + H3, DY + H4, DY}) g.Point(xR, y);
 
   // 7. Title and note.
-  g.FontName("宋体");
-  g.Color(kBlack);
-  g.Style(LineStyle::Solid);
-  g.Width(3);
-  g.FontSize(16);
-  g.Bold(true);
-  g.Underline(true);
-  g.Text(DX + B1, DY + HS + 3 * TH, printer ? " 工 程 断 面 图 " : " 工程断面图 ");
-  g.FontSize(10);
-  g.Bold(false);
-  g.Underline(false);
-  g.Text(DX + B1 + 30 * TW, DY + HS + 4 * TH, "尺寸单位：毫米");
+  g.TitleAndNote(DX + B1, DY + HS + 3 * TH, printer ? " 工 程 断 面 图 " : " 工程断面图 ",
+                 DX + B1 + 30 * TW, DY + HS + 4 * TH);
 
   // 8. Printer: send the page.
   if (printer) g.EndDoc();

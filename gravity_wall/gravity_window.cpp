@@ -79,12 +79,7 @@ void GravityMain::New() {
 }
 
 void GravityMain::Open() {
-  std::optional<QString> path = platform::TheUi().OpenFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  if (!ReadProject(WallProgram::Gravity, path->toStdString(), data_)) return;
-  data_.FilePath = path->toStdString();
-  data_.FileOK = 1;
-  data_.RunOK = 0;
+  if (!OpenProject(WallProgram::Gravity, kFilter, data_)) return;
   platform::TheUi().Message(QStringLiteral("文件已打开，可进入校对或运算"), platform::OkOnly,
                             platform::NoIcon, kTipTitle);
 }
@@ -99,12 +94,7 @@ void GravityMain::Save() {
                               kTipTitle);
 }
 
-void GravityMain::SaveAs() {
-  std::optional<QString> path = platform::TheUi().SaveFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  if (WriteProject(WallProgram::Gravity, path->toStdString(), data_))
-    data_.FilePath = path->toStdString();
-}
+void GravityMain::SaveAs() { SaveProjectAs(WallProgram::Gravity, kFilter, data_); }
 
 void GravityMain::Check() {
   if (data_.FileOK != 1) {
@@ -151,18 +141,8 @@ void GravityMain::Print() {
 }
 
 void GravityMain::Pic() {
-  if (!main_->Guard("Pic", data_.RunOK == 1)) return;
-  if (!drawing_) {
-    drawing_ = new DrawingWindow(
-        QStringLiteral("成果图框"),
-        [this](DrawSurface s) { return GravitySectionDrawing(data_, s); }, main_);
-    connect(drawing_, &QDialog::finished, main_, [m = main_] {
-      if (m) m->ShowMain();
-    });
-  }
-  drawing_->show();
-  drawing_->raise();
-  drawing_->activateWindow();
+  ShowWallDrawing(main_, data_, drawing_, QStringLiteral("成果图框"),
+                  [this](DrawSurface s) { return GravitySectionDrawing(data_, s); });
 }
 
 void GravityMain::ShowPict() {
