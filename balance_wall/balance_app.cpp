@@ -6,17 +6,11 @@
 namespace wall {
 
 shell::Profile OstrakeProfile() {
-  shell::Profile p;
-  p.name = QStringLiteral("Ostrake");
-  p.caption = QStringLiteral("衡重档土墙主菜单");
-  const QString file = QStringLiteral("文件(&F)");
+  shell::Profile p = WallProfile(WallProgram::Balance, QStringLiteral("Ostrake"),
+                                 QStringLiteral("衡重档土墙主菜单"), QStringLiteral("Form8"));
   const QString text = QStringLiteral("成果");
   const QString help = QStringLiteral("邦助");
-  p.menus = {
-      {file, QStringLiteral("新建"), "mnuNew", "mFile"},
-      {file, QStringLiteral("打开"), "mnuOpen", "mFile"},
-      {file, QStringLiteral("保存"), "mnuSave", "mFile"},
-      {file, QStringLiteral("另存为"), "mnuSaveAs", "mFile"},
+  p.menus.insert(p.menus.end(), {
       {QStringLiteral("输入资料"), QString(), "Input1"},
       {QStringLiteral("校对"), QString(), "Data2"},
       {QStringLiteral("运算"), QString(), "Out"},
@@ -24,7 +18,7 @@ shell::Profile OstrakeProfile() {
       {text, QStringLiteral("显示或打印成果图"), "Pic", "Text"},
       {help, QStringLiteral("说 明"), "Help", "Mle"},
       {QStringLiteral("退出"), QString(), "Quit"},
-  };
+  });
   p.toolbar = {
       {"Open", QStringLiteral("打开文件"), "mnuOpen"},
       {"Save", QStringLiteral("保存文件"), "mnuSave"},
@@ -34,7 +28,6 @@ shell::Profile OstrakeProfile() {
       {"Pic", QStringLiteral("显示或打印成果图"), "Pic"},
       {"Quit", QStringLiteral("退出"), "Quit"},
   };
-  p.toolIcon = ToolPicture;
   // The top menu Text is switched by the program itself (the shell's list holds items only).
   p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Input1", "Data2", "Out"};
   p.guards = {{"Link", QStringLiteral("文件未运行或其它错误，退出后纠正")},
@@ -44,19 +37,10 @@ shell::Profile OstrakeProfile() {
   v.objectName = QStringLiteral("Form7");
   v.caption = QStringLiteral("衡重式档墙游览打印窗口");
   v.browseTop = QStringLiteral("浏览成果");
-  v.printTop = QStringLiteral("打 印");
-  v.setupCaption = QStringLiteral("设置打印属性");
-  v.setupName = QStringLiteral("Comman1C");
   v.exitCaption = QStringLiteral("退  出");
   v.exitName = QStringLiteral("Exit");
   v.pages = {{"Lone", "Pone", QStringLiteral("第一页"), "Tt-1-1.OUT"},
              {"Ltwo", "Ptwo", QStringLiteral("第二页"), "Tt-1-2.OUT"}};
-  v.printFont = QStringLiteral("宋体");
-  v.printSize = 12;
-
-  p.help = WallHelpProfile(WallProgram::Balance, QStringLiteral("Form8"));
-  p.helpCommand = QStringLiteral("Help");
-  p.helpAt = {0, 0};
   return p;
 }
 

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "../common/textfile.h"
 #include "coulomb.h"
 #include "wall_checks.h"
+#include "wall_run.h"
 
 namespace wall {
 
@@ -211,21 +211,18 @@ WallOutcome ComputeBalance(const WallData& d, BalanceResults* out) {
 }
 
 WallOutcome RunBalance(WallData& data, const std::filesystem::path& folder) {
-  if (data.FileOK != 1) return {false, kErrorTitle, "文件未打开或其它错误，退出后纠正"};
-  BalanceResults r;
-  WallOutcome computed = ComputeBalance(data, &r);
-  if (!computed.ok) {
-    data.RunOK = 0;
-    return computed;
-  }
-  std::string error;
-  if (!common::WriteGbkFile(common::InFolder(folder, kBalancePage1), BalancePage1(data), &error) ||
-      !common::WriteGbkFile(common::InFolder(folder, kBalancePage2), BalancePage2(r), &error)) {
-    data.RunOK = 0;
-    return {false, kErrorTitle, "成果文件写入出错：" + error};
-  }
-  data.RunOK = 1;
-  return {true, "", "已运算完毕,可进行浏览或打印"};
+  return RunWall(
+      data, folder,
+      [&](std::vector<WallPage>* pages) {
+        BalanceResults r;
+        const WallOutcome computed = ComputeBalance(data, &r);
+        if (computed.ok) {
+          pages->push_back({kBalancePage1, BalancePage1(data)});
+          pages->push_back({kBalancePage2, BalancePage2(r)});
+        }
+        return computed;
+      },
+      "已运算完毕,可进行浏览或打印");
 }
 
 }  // namespace wall

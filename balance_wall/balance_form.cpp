@@ -2,13 +2,13 @@
 // on the section picture at the dimensions they denote, with re-entry of every empty box.
 #include "balance_form.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
 #include "platform/twips.h"
 #include "platform/ui.h"
 #include "reentry_form.h"
+#include "wall_boxes.h"
 #include "shell/dialogcancel.h"
 #include "shell/helpwindow.h"
 
@@ -158,34 +158,16 @@ BalanceValuesForm::BalanceValuesForm(WallData& data, QWidget* parent)
   shell::SetBackColor(this, QColor(0, 0, 255));
   SetPicture("Picture1", BalanceSectionPicture());
 
-  QWidget* previous = nullptr;
-  for (const ValueBox& b : kBoxes) {
-    QLineEdit* box = Get<QLineEdit>(b.box);
-    if (data_.Mode == 1) box->setText(BoxText(data_.*b.field));
-    if (previous) QWidget::setTabOrder(previous, box);
-    previous = box;
-  }
   QPushButton* ok = Get<QPushButton>("Command1");
   QPushButton* cancel = Get<QPushButton>("Command2");
-  QWidget::setTabOrder(previous, ok);
-  QWidget::setTabOrder(ok, cancel);
+  FillWallBoxes(*this, kBoxes, data_, ok, cancel);
   connect(ok, &QPushButton::clicked, this, &BalanceValuesForm::Ok);
   connect(cancel, &QPushButton::clicked, this, &BalanceValuesForm::Cancel);
 }
 
 void BalanceValuesForm::Ok() {
   // Every box into its field first (an empty box gives 0), then the prompts in box order.
-  std::vector<const ValueBox*> missing;
-  for (const ValueBox& b : kBoxes) {
-    const QString text = Text(b.box);
-    std::optional<Real> v = BoxValue(text);
-    data_.*b.field = v.value_or(0);
-    if (text.isEmpty() || !v) missing.push_back(&b);
-  }
-  const ReentryStyle style = BalanceReentry();
-  for (const ValueBox* b : missing)
-    data_.*b->field = AskMissingReal(style, QString::fromUtf8(b->message),
-                                     QString::fromUtf8(b->prompt), data_.*b->field);
+  ReadWallBoxes(*this, kBoxes, data_, BalanceReentry());
   Unload(true);
 }
 

@@ -1,5 +1,5 @@
-// Shared pieces of the wall programs' main windows: text box, toolbar pictures, help values,
-// top-menu lookup and the project-file steps with their messages.
+// Shared pieces of the wall programs' main windows: profile start, text box, toolbar pictures,
+// help, top-menu lookup, the project-file steps with their messages and the drawing window.
 #include "retaining_window.h"
 
 #include <QEvent>
@@ -72,6 +72,31 @@ shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectNam
   h.printFont = QStringLiteral("宋体");
   h.printSize = 12;
   return h;
+}
+
+shell::Profile WallProfile(WallProgram program, const QString& name, const QString& caption,
+                           const QString& helpObject) {
+  shell::Profile p;
+  p.name = name;
+  p.caption = caption;
+  const QString file = QStringLiteral("文件(&F)");
+  p.menus = {
+      {file, QStringLiteral("新建"), "mnuNew", "mFile"},
+      {file, QStringLiteral("打开"), "mnuOpen", "mFile"},
+      {file, QStringLiteral("保存"), "mnuSave", "mFile"},
+      {file, QStringLiteral("另存为"), "mnuSaveAs", "mFile"},
+  };
+  p.toolIcon = ToolPicture;
+  shell::ViewerProfile& v = p.viewer;
+  v.printTop = QStringLiteral("打 印");
+  v.setupCaption = QStringLiteral("设置打印属性");
+  v.setupName = QStringLiteral("Comman1C");
+  v.printFont = QStringLiteral("宋体");
+  v.printSize = 12;
+  p.help = WallHelpProfile(program, helpObject);
+  p.helpCommand = QStringLiteral("Help");
+  p.helpAt = {0, 0};
+  return p;
 }
 
 void ShowWallHelp(shell::MainWindow& main, WallProgram program) {

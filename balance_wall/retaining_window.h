@@ -1,6 +1,6 @@
-// What the main windows of the two wall programs share: the text box under the toolbar, the
-// toolbar pictures, the help window's values, the results-menu switch and the file steps with
-// their messages.
+// What the main windows of the two wall programs share: the start of their profiles, the text
+// box under the toolbar, the toolbar pictures, the help window, the file steps with their
+// messages and the drawing window.
 #pragma once
 #include <QObject>
 #include <QPointer>
@@ -24,6 +24,14 @@ QImage ToolPicture(const QString& key);
 // The help window of a wall program: its own usage text written to "Tt-1.Txt" in the program
 // folder each time it opens, shown editable at the whole screen, printed in "宋体" 12 pt.
 shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectName);
+
+// The start of a wall program's profile, what both programs show alike: `name` and `caption`,
+// the file menu's 新建, 打开, 保存 and 另存为, the toolbar pictures, the results window's
+// printing items ("打 印", its set-up, "宋体" 12 pt) and the help window `helpObject`, opened
+// by the menu "Help" at the top-left corner. The program adds its own menus, toolbar, guards
+// and results pages.
+shell::Profile WallProfile(WallProgram program, const QString& name, const QString& caption,
+                           const QString& helpObject);
 
 // Help (menu "Help"): shows the help window; its box takes 0.9 of the window's height, and
 // when the help file could not be written or read back the box shows the text directly.

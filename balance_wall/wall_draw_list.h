@@ -1,5 +1,5 @@
-// A small recorder that builds the list of drawing steps of a section drawing, keeping the
-// current point of the "line from here by an offset" steps.
+// A small recorder that builds the list of drawing steps of a section drawing (keeping the
+// current point of the "line from here by an offset" steps), with the pens both walls use.
 #pragma once
 #include <cmath>
 #include <initializer_list>

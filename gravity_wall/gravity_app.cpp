@@ -7,24 +7,19 @@
 namespace wall {
 
 shell::Profile VintrelProfile() {
-  shell::Profile p;
-  p.name = QStringLiteral("Vintrel");
-  p.caption = QStringLiteral("Vintrel主窗口");
+  shell::Profile p = WallProfile(WallProgram::Gravity, QStringLiteral("Vintrel"),
+                                 QStringLiteral("Vintrel主窗口"), QStringLiteral("Form7"));
   const QString file = QStringLiteral("文件(&F)");
   const QString text = QStringLiteral("成果");
   const QString help = QStringLiteral("帮助");
-  p.menus = {
-      {file, QStringLiteral("新建"), "mnuNew", "mFile"},
-      {file, QStringLiteral("打开"), "mnuOpen", "mFile"},
-      {file, QStringLiteral("保存"), "mnuSave", "mFile"},
-      {file, QStringLiteral("另存为"), "mnuSaveAs", "mFile"},
+  p.menus.insert(p.menus.end(), {
       {file, QStringLiteral("退出"), "Quit", "mFile"},
       {QStringLiteral("校对"), QString(), "Data2"},
       {QStringLiteral("运算"), QString(), "Link"},
       {text, QStringLiteral("游览或打印成果"), "Print", "Text"},
       {text, QStringLiteral("显示或打印成果图"), "Pic", "Text"},
       {help, QStringLiteral("使用说明"), "Help", "Hel"},
-  };
+  });
   p.toolbar = {
       {"New", QStringLiteral("新建文件"), "mnuNew"},
       {"Open", QStringLiteral("打开文件"), "mnuOpen"},
@@ -36,7 +31,6 @@ shell::Profile VintrelProfile() {
       {"Print", QStringLiteral("浏览或打印成果"), "Print"},
       {"Pic", QStringLiteral("显示或打印成果图"), "Pic"},
   };
-  p.toolIcon = ToolPicture;
   p.guards = {{"Print", QStringLiteral("文件未运算或其它错误，退出后纠正")},
               {"Pic", QStringLiteral("文件未运算或其它错误，退出后纠正")}};
 
@@ -46,18 +40,9 @@ shell::Profile VintrelProfile() {
   v.objectName = QStringLiteral("Form6");
   v.caption = QStringLiteral("Form6");
   v.browseTop = QStringLiteral("浏 览");
-  v.printTop = QStringLiteral("打 印");
-  v.setupCaption = QStringLiteral("设置打印属性");
-  v.setupName = QStringLiteral("Comman1C");
   v.exitCaption = QStringLiteral("退 出");
   v.exitName = QStringLiteral("Comm3");
   v.pages = {{"comm1", "Comm2", QString(), "TL-1.OUT"}};
-  v.printFont = QStringLiteral("宋体");
-  v.printSize = 12;
-
-  p.help = WallHelpProfile(WallProgram::Gravity, QStringLiteral("Form7"));
-  p.helpCommand = QStringLiteral("Help");
-  p.helpAt = {0, 0};
   return p;
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "../balance_wall/wall_checks.h"
-#include "../common/textfile.h"
+#include "../balance_wall/wall_run.h"
 #include "coulomb_gravity.h"
 
 namespace wall {
@@ -141,21 +141,17 @@ WallOutcome ComputeGravity(const WallData& d, GravityResults* out) {
 }
 
 WallOutcome RunGravity(WallData& data, const std::filesystem::path& folder) {
-  if (data.FileOK != 1) return {false, kErrorTitle, "文件未打开或其它错误，退出后纠正"};
   GravityResults r;
-  WallOutcome computed = ComputeGravity(data, &r);
-  if (!computed.ok) {
-    data.RunOK = 0;
-    return computed;
-  }
-  std::string error;
-  if (!common::WriteGbkFile(common::InFolder(folder, kGravityPage), GravityPage(data, r), &error)) {
-    data.RunOK = 0;
-    return {false, kErrorTitle, "成果文件写入出错：" + error};
-  }
-  data.BD = static_cast<float>(r.BD);
-  data.RunOK = 1;
-  return {true, "", "已运算完毕，可进行游览或打印"};
+  const WallOutcome out = RunWall(
+      data, folder,
+      [&](std::vector<WallPage>* pages) {
+        const WallOutcome computed = ComputeGravity(data, &r);
+        if (computed.ok) pages->push_back({kGravityPage, GravityPage(data, r)});
+        return computed;
+      },
+      "已运算完毕，可进行游览或打印");
+  if (out.ok) data.BD = static_cast<float>(r.BD);
+  return out;
 }
 
 }  // namespace wall

@@ -2,11 +2,11 @@
 // the boxes leniently and asks at once for every empty one.
 #include "gravity_form.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
 #include "../balance_wall/reentry_form.h"
+#include "../balance_wall/wall_boxes.h"
 #include "platform/ui.h"
 #include "shell/dialogcancel.h"
 #include "shell/helpwindow.h"
@@ -108,46 +108,15 @@ GravityForm::GravityForm(WallData& data, QWidget* parent)
   SetPicture(QString(), GravitySectionPicture());
 
   // Load: empty boxes for a new input, the stored values in check mode.
-  QWidget* previous = nullptr;
-  for (const Row& r : kRows) {
-    QLineEdit* box = Get<QLineEdit>(r.box);
-    if (data_.Mode == 1)
-      box->setText(r.field ? BoxText(data_.*r.field) : QString::fromStdString(data_.C));
-    if (previous) QWidget::setTabOrder(previous, box);
-    previous = box;
-  }
   QPushButton* ok = Get<QPushButton>("Command1");
   QPushButton* exit = Get<QPushButton>("Command2");
-  QWidget::setTabOrder(previous, ok);
-  QWidget::setTabOrder(ok, exit);
+  FillWallBoxes(*this, kRows, data_, ok, exit);
   connect(ok, &QPushButton::clicked, this, &GravityForm::Ok);
   connect(exit, &QPushButton::clicked, this, &GravityForm::Exit);
 }
 
 void GravityForm::Ok() {
-  // The name as typed and every value box by the leading-number rule (empty gives 0) ...
-  std::vector<const Row*> missing;
-  for (const Row& r : kRows) {
-    const QString text = Text(r.box);
-    if (!r.field) {
-      data_.C = text.toStdString();
-      if (text.isEmpty()) missing.push_back(&r);
-      continue;
-    }
-    std::optional<Real> v = BoxValue(text);
-    data_.*r.field = v.value_or(0);
-    if (text.isEmpty() || !v) missing.push_back(&r);
-  }
-  // ... then, in box order, the message and the prompt for every empty box.
-  const ReentryStyle style = GravityReentry();
-  for (const Row* r : missing) {
-    const QString message = QString::fromUtf8(r->message);
-    const QString prompt = QString::fromUtf8(r->prompt);
-    if (r->field)
-      data_.*r->field = AskMissingReal(style, message, prompt, data_.*r->field);
-    else
-      data_.C = AskMissingText(style, message, prompt, QString()).toStdString();
-  }
+  ReadWallBoxes(*this, kRows, data_, GravityReentry());
   emit Stored();
   Unload(true);
 }

@@ -9,6 +9,7 @@
 #include "balance_geometry.h"
 #include "coulomb.h"
 #include "common/textfile.h"
+#include "wall_run.h"
 #include "wall_test_support.h"
 
 namespace wall {
@@ -123,6 +124,45 @@ TEST_F(BalanceRun, DataThatCannotBeComputedIsRefusedBeforeAnyPage) {
     EXPECT_EQ(FileBytes(folder_ / kBalancePage1), page1);
     EXPECT_EQ(FileBytes(folder_ / kBalancePage2), page2);
   }
+}
+
+// The computation menu's frame both programs run through: pages in order, then the flag.
+TEST_F(BalanceRun, SharedRunWritesThePagesInOrderAndStopsAtOneThatCannotBeWritten) {
+  auto twoPages = [](std::vector<WallPage>* pages) {
+    pages->push_back({"a.out", "first\r\n"});
+    pages->push_back({"b.out", "second\r\n"});
+    return WallOutcome{true, "", ""};
+  };
+  WallData d;
+  d.FileOK = 1;
+  WallOutcome out = RunWall(d, folder_, twoPages, "done");
+  EXPECT_TRUE(out.ok);
+  EXPECT_EQ(out.message, "done");
+  EXPECT_EQ(d.RunOK, 1);
+  EXPECT_EQ(FileBytes(folder_ / "a.out"), "first\r\n");
+  EXPECT_EQ(FileBytes(folder_ / "b.out"), "second\r\n");
+
+  // The first page's name taken by a folder: the run fails there and the second is not written.
+  const fs::path other = folder_ / "other";
+  fs::create_directories(other / "a.out");
+  out = RunWall(d, other, twoPages, "done");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.title, "出错窗口");
+  EXPECT_EQ(out.message.rfind("成果文件写入出错：", 0), 0u) << out.message;
+  EXPECT_EQ(d.RunOK, 0);
+  EXPECT_FALSE(fs::exists(other / "b.out"));
+
+  // A refused computation writes nothing and clears the flag.
+  d.RunOK = 1;
+  const fs::path third = folder_ / "third";
+  fs::create_directories(third);
+  out = RunWall(
+      d, third, [](std::vector<WallPage>*) { return WallOutcome{false, "出错窗口", "refused"}; },
+      "done");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.message, "refused");
+  EXPECT_EQ(d.RunOK, 0);
+  EXPECT_TRUE(fs::is_empty(third));
 }
 
 TEST(BalanceCompute, EccentricityEqualToASixthPrintsTheEccentricityLine) {

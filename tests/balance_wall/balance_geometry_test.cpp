@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "balance_geometry.h"
+#include "wall_test_support.h"
 
 namespace wall {
 namespace {
@@ -16,13 +17,6 @@ WallData Example() {
   d.B0 = 0.5f; d.B1 = 0.8f; d.B2 = 0.5f; d.B3 = 0.6f; d.B4 = 0.8f; d.B5 = 1; d.BD = 3;
   d.H0 = 6; d.H1 = 0.6f; d.H2 = 2; d.H3 = 1.5f; d.H4 = 2.5f;
   return d;
-}
-
-std::vector<std::string> Texts(const WallDrawing& g) {
-  std::vector<std::string> t;
-  for (const auto& o : g.ops)
-    if (o.kind == DrawOp::Text) t.push_back(o.text);
-  return t;
 }
 
 const DrawOp* FindText(const WallDrawing& g, const std::string& text) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "wall_geometry.h"
 
@@ -18,6 +19,14 @@ inline std::string FileBytes(const std::filesystem::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The texts of a drawing in drawing order.
+inline std::vector<std::string> Texts(const WallDrawing& g) {
+  std::vector<std::string> t;
+  for (const auto& o : g.ops)
+    if (o.kind == DrawOp::Text) t.push_back(o.text);
+  return t;
 }
 
 // Area enclosed by a drawing's outline (shoelace over its corners).

@@ -130,6 +130,17 @@ TestFrame FreeStanding() {
   return f;
 }
 
+// The help example's layout with sections of one size throughout: columns 0.3 × 0.4,
+// beams 0.25 × 0.5.
+TestFrame HelpLayoutEvenSections() {
+  TestFrame f = Regular(2, 3, {4.5, 4.5}, {3.6, 3.3}, {0.25, 0.5}, {0.3, 0.4});
+  f.name = "例一布置等断面";
+  f.beam[2] = {0, 0};
+  f.columnLoads[1] = {Uniform(0.3, 3.6)};
+  f.columnLoads[4] = {Uniform(0.3, 3.3)};
+  return f;
+}
+
 // Symmetric frame and loads: the middle joints get rotation moments of exactly 0.
 TestFrame Symmetric() {
   TestFrame f = Regular(2, 3, {6, 6}, {4, 3.5});
@@ -167,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CompoundBothEdges", CompoundBothEdges},
                       Case{"FreeStanding", FreeStanding},
                       Case{"Symmetric", Symmetric}, Case{"SwayDominated", SwayDominated},
-                      Case{"HelpExample", HelpExample}),
+                      Case{"HelpExample", HelpExample},
+                      Case{"HelpLayoutEvenSections", HelpLayoutEvenSections}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Engine, CantileverShearIsTheLoadOnIt) {

@@ -565,6 +565,26 @@ QByteArray ReadAll(const std::string& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The example project file, opened and checked with every box confirmed as it stands:
+// the left column's tables give back the stored fixed-end values and storey moments, and
+// the file is written again byte for byte.
+TEST_F(Entry, ExampleFileCheckedUnchangedIsWrittenBackTheSame) {
+  const QString copy = folder.File("例一.Txt");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_DATA_DIR "/example.Txt"), copy));
+  std::string error;
+  ASSERT_TRUE(OpenProject(copy.toStdString(), project, &error)) << error;
+  const QByteArray before = ReadAll(project.FilePath);
+  AcceptEverything accept;
+  platform::SetUi(&accept);
+  CheckWalk(main, project);
+  ui.Install();
+  EXPECT_EQ(accept.forms.count("Form7"), 5);
+  EXPECT_EQ(accept.messages.back(), "柱和梁荷载资料已校对完,可进行运算。");
+  EXPECT_NEAR(project.MS(1), 3.672, 1e-6);
+  EXPECT_NEAR(project.MS(2), 1.089, 1e-6);
+  EXPECT_EQ(ReadAll(project.FilePath), before);
+}
+
 // The help text's example with a load of every kind on its members and a cantilever at
 // each edge, entered through the input walk.
 TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
@@ -595,10 +615,14 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
 
   ui.ExpectForm("Form1A", HeaderFill("例一", "2", "3", "2"))
       .AnswerInputs({"4.5", "4.5", "3.6", "3.3"})
-      .AnswerMessage(platform::Yes, "所有立柱是否统一断面")
+      .AnswerMessage(platform::No, "所有立柱是否统一断面")
       .AnswerMessage(platform::No, "所有横梁是否统一断面")
-      .AnswerInputs({"0.3", "0.4"})
-      .AnswerInputs({"0.25", "0.5", "0", "0", "0.25", "0.5", "0.25", "0.5"})
+      // The help text's sections: node 1 upper column, right beam, lower column; node 2
+      // the same without a beam; node 3 both parts of the compound column; the roof beams.
+      .AnswerInputs({"0.4", "0.602", "0.4", "1.105", "0.4", "0.6"})
+      .AnswerInputs({"0.4", "0.602", "0", "0", "0.4", "0.6"})
+      .AnswerInputs({"0.4", "1.11", "0.4", "1.11"})
+      .AnswerInputs({"0.4", "0.962", "0.4", "0.962"})
       .ExpectForm("Form8", Confirm({{1, "1.2"}, {2, "0.8"}, {3, "1.5"}, {4, "0.6"}, {5, "1.5"},
                                     {6, "1.1"}, {7, "0.7"}, {8, "1.4"}, {9, "1.2"}, {10, "2"},
                                     {11, "2"}, {14, "1.5"}, {15, "3.5"}}))
@@ -631,6 +655,7 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
       EXPECT_NEAR(project.MF(k, d), built.MF(k, d), 1e-4) << "MF " << k << "," << d;
       EXPECT_NEAR(project.QF(k, d), built.QF(k, d), 1e-4) << "QF " << k << "," << d;
       EXPECT_NEAR(project.M0(k, d), built.M0(k, d), 1e-4) << "M0 " << k << "," << d;
+      EXPECT_EQ(project.KQ(k, d), built.KQ(k, d)) << "KQ " << k << "," << d;
     }
   for (int i = 1; i <= 2; ++i) EXPECT_NEAR(project.MS(i), built.MS(i), 1e-4) << "MS " << i;
   for (int j = 1; j <= 3; ++j) {

@@ -191,6 +191,11 @@ frame::Project MakeProject(const TestFrame& f) {
       add(p.MF(n, kDown), x.Mb);
       add(p.QF(n, kDown), x.Vb);
       add(p.M0(n, kDown), x.M0);
+      // A distributed load flags both ends of the column; the foundation has no flag.
+      if (l.kind == ref::Load::Distributed) {
+        p.KQ(n, kDown) = 1;
+        if (foot) p.KQ(foot, kUp) = 1;
+      }
       if (foot) {
         add(p.MF(foot, kUp), x.Ma);
         add(p.QF(foot, kUp), x.Va);
@@ -210,6 +215,8 @@ frame::Project MakeProject(const TestFrame& f) {
     p.B2(ct.node, e) = static_cast<float>(ct.section.first);
     p.H2(ct.node, e) = static_cast<float>(ct.section.second);
     p.L(ct.node, e) = static_cast<float>(ct.length);
+    for (const ref::Load& l : ct.loads)
+      if (l.kind == ref::Load::Distributed) p.KQ(ct.node, e) = 1;
     double W, Wx;
     Resultant(ct.loads, &W, &Wx);
     if (ct.left) {  // node at the right end: M = W·(L − x̄), Q = −W
@@ -386,9 +393,13 @@ void ExpectMatchesReference(const TestFrame& f, double tolerance) {
 }
 
 TestFrame HelpExample() {
-  TestFrame f = Regular(2, 3, {4.5, 4.5}, {3.6, 3.3}, {0.25, 0.5}, {0.3, 0.4});
+  TestFrame f = Regular(2, 3, {4.5, 4.5}, {3.6, 3.3});
   f.name = "例一";
-  f.beam[2] = {0, 0};  // no beam between nodes 2 and 3: the right column runs through
+  // The help text's section table, by node 1 to 6: lower column, right beam. No beam
+  // between nodes 2 and 3: the right column runs through node 3 to the roof.
+  f.column = {{0, 0}, {0.4, 0.6}, {0.4, 0.6}, {0.4, 1.11}, {0.4, 0.602}, {0.4, 0.602}, {0.4, 1.11}};
+  f.beam = {{0, 0}, {0.4, 1.105}, {0, 0}, {0, 0}, {0.4, 0.962}, {0.4, 0.962}, {0, 0}};
+  // 0.3 t/m on the left column, over both storeys.
   f.columnLoads[1] = {Uniform(0.3, 3.6)};
   f.columnLoads[4] = {Uniform(0.3, 3.3)};
   return f;

@@ -51,8 +51,10 @@ frame::Project MakeProject(const TestFrame& f);
 // and base value with the direct-stiffness solution; failures name the quantity.
 void ExpectMatchesReference(const TestFrame& f, double tolerance = 1e-4);
 
-// The help text's example: 2 storeys, 3 rows, spans 4.5, heights 3.6 and 3.3, the right
-// column compound over both storeys, 0.3 t/m on the left column.
+// The help text's example: 2 storeys, 3 rows, spans 4.5, heights 3.6 and 3.3, the
+// sections of its table (columns 0.4 wide, 0.6 to 1.11 high; beams 0.4 × 1.105 and
+// 0.4 × 0.962), the right column compound over both storeys, 0.3 t/m on the left column
+// over both storeys.
 TestFrame HelpExample();
 
 }  // namespace frametest

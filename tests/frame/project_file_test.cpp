@@ -131,7 +131,7 @@ TEST_F(ProjectFile, RealsReadBackToTheSameSingleValue) {
 TEST_F(ProjectFile, MovedLineBreaksAndOtherNumberFormsGiveTheSameProject) {
   const frame::Project p = frametest::MakeProject(frametest::HelpExample());
   std::string text = frame::ProjectText(p);
-  // Every line end becomes a comma, and 0.3 is written .3 and 3E-1.
+  // Every line end becomes a comma, and 0.4 is written .4 and 4E-1.
   std::string joined;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r') {
@@ -142,11 +142,12 @@ TEST_F(ProjectFile, MovedLineBreaksAndOtherNumberFormsGiveTheSameProject) {
     }
   }
   joined.pop_back();
-  size_t at = joined.find(",0.3,");
+  size_t at = joined.find(",0.4,");
   ASSERT_NE(at, std::string::npos);
-  joined.replace(at, 5, ",.3,");
-  at = joined.find(",0.3,");
-  if (at != std::string::npos) joined.replace(at, 5, ",3E-1,");
+  joined.replace(at, 5, ",.4,");
+  at = joined.find(",0.4,");
+  ASSERT_NE(at, std::string::npos);
+  joined.replace(at, 5, ",4E-1,");
   frame::Project q;
   std::string error;
   ASSERT_TRUE(frame::ReadProjectText(joined, q, &error)) << error;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gravity_geometry.h"
+#include "../balance_wall/wall_test_support.h"
 
 namespace wall {
 namespace {
@@ -16,13 +17,6 @@ WallData Example() {
   d.B0 = 0.6f; d.B1 = 0.3f; d.B2 = 0.8f; d.B3 = 0.4f; d.B4 = 0.6f; d.B5 = 0.3f; d.BD = 3;
   d.H0 = 4; d.H1 = 0.5f; d.H3 = 2; d.H4 = 2;
   return d;
-}
-
-std::vector<std::string> Texts(const WallDrawing& g) {
-  std::vector<std::string> t;
-  for (const auto& o : g.ops)
-    if (o.kind == DrawOp::Text) t.push_back(o.text);
-  return t;
 }
 
 int Count(const WallDrawing& g, DrawOp::Kind k) {

@@ -1,0 +1,63 @@
+// The value boxes of the wall input forms: filled from the block in check mode, chained in tab
+// order, and read back into the block with a prompt for every box left empty.
+#pragma once
+#include <QLineEdit>
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/form.h"
+#include "reentry_form.h"
+#include "wall_data.h"
+
+namespace wall {
+
+// A row of the form's table gives `box` (the box's name), `field` (nullptr: the project name)
+// and the `message` and `prompt` of its re-entry.
+
+// Load: in check mode (Mode = 1) every box shows its stored value; the tab order runs through
+// the boxes in table order, then `ok`, then `exit`.
+template <class Row, std::size_t N>
+void FillWallBoxes(platform::Form& form, const Row (&rows)[N], const WallData& data, QWidget* ok,
+                   QWidget* exit) {
+  QWidget* previous = nullptr;
+  for (const Row& r : rows) {
+    QLineEdit* box = form.Get<QLineEdit>(r.box);
+    if (data.Mode == 1)
+      box->setText(r.field ? BoxText(data.*r.field) : QString::fromStdString(data.C));
+    if (previous) QWidget::setTabOrder(previous, box);
+    previous = box;
+  }
+  QWidget::setTabOrder(previous, ok);
+  QWidget::setTabOrder(ok, exit);
+}
+
+// OK: the name as typed and every value box by the leading-number rule (empty gives 0) into
+// the block first; then, in box order, the message and the prompt for every empty box.
+template <class Row, std::size_t N>
+void ReadWallBoxes(const platform::Form& form, const Row (&rows)[N], WallData& data,
+                   const ReentryStyle& style) {
+  std::vector<const Row*> missing;
+  for (const Row& r : rows) {
+    const QString text = form.Text(r.box);
+    if (!r.field) {
+      data.C = text.toStdString();
+      if (text.isEmpty()) missing.push_back(&r);
+      continue;
+    }
+    std::optional<Real> v = BoxValue(text);
+    data.*r.field = v.value_or(0);
+    if (text.isEmpty() || !v) missing.push_back(&r);
+  }
+  for (const Row* r : missing) {
+    const QString message = QString::fromUtf8(r->message);
+    const QString prompt = QString::fromUtf8(r->prompt);
+    if (r->field)
+      data.*r->field = AskMissingReal(style, message, prompt, data.*r->field);
+    else
+      data.C = AskMissingText(style, message, prompt, QString()).toStdString();
+  }
+}
+
+}  // namespace wall

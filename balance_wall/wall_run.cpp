@@ -1,0 +1,29 @@
+// The computation menu's frame shared by the wall programs: guard, compute, write, flag.
+#include "wall_run.h"
+
+#include "../common/textfile.h"
+
+namespace wall {
+
+WallOutcome RunWall(WallData& data, const std::filesystem::path& folder,
+                    const std::function<WallOutcome(std::vector<WallPage>* pages)>& compute,
+                    const std::string& done) {
+  if (data.FileOK != 1) return {false, kErrorTitle, "文件未打开或其它错误，退出后纠正"};
+  std::vector<WallPage> pages;
+  WallOutcome computed = compute(&pages);
+  if (!computed.ok) {
+    data.RunOK = 0;
+    return computed;
+  }
+  std::string error;
+  for (const WallPage& page : pages) {
+    if (!common::WriteGbkFile(common::InFolder(folder, page.name), page.text, &error)) {
+      data.RunOK = 0;
+      return {false, kErrorTitle, "成果文件写入出错：" + error};
+    }
+  }
+  data.RunOK = 1;
+  return {true, "", done};
+}
+
+}  // namespace wall
