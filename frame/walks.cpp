@@ -3,6 +3,7 @@
 #include "frame/walks.h"
 
 #include <QAction>
+#include <QDialog>
 #include <algorithm>
 
 #include "common/numtext.h"
@@ -88,10 +89,16 @@ class Walk {
                ? 6
                : 7;
   }
-  void ShowTable(platform::Form& form, double left, double top) {
+  // Shows a load table; true when the engineer closed it with its OK.
+  bool ShowTable(platform::Form& form, double left, double top) {
     platform::MoveTwips(&form, left, top);
-    platform::TheUi().ShowModal(&form);
+    return platform::TheUi().ShowModal(&form) == QDialog::Accepted;
   }
+  // A table closed without OK in the check walk leaves its member as it is stored: the
+  // member's loads are worked out again from its boxes, as confirming them unchanged would.
+  // The walk has cleared a right cantilever's end before the beams, and the column above a
+  // ground column has cleared its foundation values, so leaving them alone would lose them.
+  bool KeepsStored(bool confirmed) const { return check_ && !confirmed; }
 
   // --- the steps ---
   void Header();
@@ -303,7 +310,8 @@ void Walk::Beams() {
       page_.ForeColor = odd ? kWhite : kGreen;
       auto form = MakeForm8(p_, LoadTexts("frame"), &main_);
       LoadPage(" 选输第" + Printed(K) + "节点右梁端的荷载组合资料");
-      ShowTable(*form, odd ? 4500 : 5000, odd ? 1000 : 200);
+      if (KeepsStored(ShowTable(*form, odd ? 4500 : 5000, odd ? 1000 : 200)))
+        ConfirmBeam(p_, J, K, StoredBeam(p_, K));
     }
 }
 
@@ -349,7 +357,8 @@ void Walk::Columns() {
       page_.FontBold = false;
       if (PassThroughNode(p_, J, K)) continue;  // its load was taken at the node above
       auto form = MakeForm7(p_, LoadTexts("frame"), &main_);
-      ShowTable(*form, 5500, odd ? 1000 : 200);
+      if (KeepsStored(ShowTable(*form, 5500, odd ? 1000 : 200)))
+        ConfirmColumn(p_, I, J, K, StoredColumn(p_, K));
     }
 }
 
@@ -381,10 +390,12 @@ void Walk::Cantilevers() {
             kInputTitle, p_.H2(n, e));
     AskReal("输入第 " + Plain(n) + " 节点悬臂梁长  (单位:米)   L= ", kInputTitle, p_.L(n, e));
     page_.ForeColor = kGreen;
-    auto form = MakeCantileverForm(p_, leftEdge ? Side::Left : Side::Right, &main_);
+    const Side table = leftEdge ? Side::Left : Side::Right;
+    auto form = MakeCantileverForm(p_, table, &main_);
     LoadPage(leftEdge ? " 选输第" + Printed(n) + "节点新坛悬臂梁端的荷载组合资料"
                       : " 选输第" + Printed(p_.No(IC)) + "节点悬臂梁端的荷载组合资料");
-    ShowTable(*form, 5000, 200);
+    if (KeepsStored(ShowTable(*form, 5000, 200)))
+      ConfirmCantilever(p_, table, n, StoredCantilever(p_, table, n));
   }
 }
 

@@ -550,14 +550,20 @@ class AcceptEverything : public platform::Ui {
   std::optional<QFont> ChooseFont(const QFont&) override { return {}; }
   int ShowModal(QDialog* form) override {
     forms << form->objectName();
-    if (close.contains(form->objectName()))
+    if (Closes(form))
       form->reject();  // the window's close box: nothing stored
     else if (auto* ok = form->findChild<QPushButton*>("Command1"))
       ok->click();
     return form->result();
   }
+  bool Closes(QDialog* form) const {
+    if (close.contains(form->objectName())) return true;
+    for (const auto* l : form->findChildren<QLabel*>())
+      if (close.contains(l->text())) return true;
+    return false;
+  }
   QStringList messages, forms;
-  QStringList close;  // forms closed without OK
+  QStringList close;  // forms closed without OK: by name, or one table by its title
 };
 
 QByteArray ReadAll(const std::string& path) {
@@ -708,6 +714,119 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
   ui.Install();
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(again.MS(i), project.MS(i)) << "MS " << i;
   EXPECT_EQ(ReadAll(again.FilePath), written);
+}
+
+// A frame with a loaded cantilever at each edge, loads on the beams and on both columns of
+// row 1, entered and saved, then opened in a fresh run.
+class CheckClosingTables : public Entry {
+ protected:
+  void SetUp() override {
+    Entry::SetUp();
+    ui.ExpectForm("Form1A", HeaderFill("壬", "2", "2", "2"))
+        .AnswerInputs({"5", "3", "3"})
+        .AnswerMessage(platform::Yes)
+        .AnswerMessage(platform::Yes)
+        .AnswerInputs({"0.3", "0.4", "0.25", "0.5"})
+        .ExpectForm("Form8", Confirm({{1, "2"}}))
+        .ExpectForm("Form8", Confirm({{10, "3"}, {11, "2"}}))
+        .AnswerMessage(platform::No, "立柱除了第一排外")
+        .ExpectForm("Form7", Confirm({{1, "0.5"}}))                        // node 4
+        .ExpectForm("Form7", Confirm({{1, "1.5"}}))                        // node 3
+        .ExpectForm("Form7", Confirm({}))                                  // node 2
+        .ExpectForm("Form7", Confirm({{1, "1.5"}, {6, "2"}, {7, "1"}}))  // node 1
+        .AnswerInputs({"1", "0.2", "0.35", "1.5"})
+        .ExpectForm("Form6", Confirm({{1, "0.8"}, {5, "2"}, {6, "1"}}))
+        .AnswerInputs({"4", "0.2", "0.35", "1.2"})
+        .ExpectForm("Form9", Confirm({{1, "2"}, {2, "1"}, {3, "0.5"}, {5, "1"}, {6, "0.6"}}));
+    InputWalk(main, project);
+    ASSERT_TRUE(ui.ScriptDone());
+    ASSERT_NE(project.MF(4, kRight), 0);
+    ASSERT_NE(project.MFG(1), 0);
+    ASSERT_TRUE(OpenProject(project.FilePath, opened, &error)) << error;
+    stored = ReadAll(project.FilePath);
+  }
+
+  // A check walk of the opened project, every prompt and table confirmed as shown except
+  // the tables in `close`; its file is written under `name`.
+  Project Check(const QStringList& close, const QString& name) {
+    Project p = opened;
+    p.FilePath = folder.File(name).toStdString();
+    AcceptEverything accept;
+    accept.close = close;
+    platform::SetUi(&accept);
+    CheckWalk(main, p);
+    ui.Install();
+    EXPECT_EQ(accept.messages.back(), "柱和梁荷载资料已校对完,可进行运算。");
+    return p;
+  }
+
+  static void ExpectSameLoads(const Project& a, const Project& b) {
+    for (int k = 1; k <= a.Nodes(); ++k)
+      for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(a.MF(k, d), b.MF(k, d)) << "MF " << k << "," << d;
+        EXPECT_EQ(a.QF(k, d), b.QF(k, d)) << "QF " << k << "," << d;
+        EXPECT_EQ(a.M0(k, d), b.M0(k, d)) << "M0 " << k << "," << d;
+        EXPECT_EQ(a.KQ(k, d), b.KQ(k, d)) << "KQ " << k << "," << d;
+      }
+    for (int j = 1; j <= a.P; ++j) {
+      EXPECT_EQ(a.MFG(j), b.MFG(j)) << "MFG " << j;
+      EXPECT_EQ(a.QFG(j), b.QFG(j)) << "QFG " << j;
+    }
+    for (int i = 1; i <= a.N; ++i) EXPECT_EQ(a.MS(i), b.MS(i)) << "MS " << i;
+  }
+
+  static void ExpectSameResults(Project a, Project b) {
+    Analysis x, y;
+    ASSERT_TRUE(Analyse(a, x).ok);
+    ASSERT_TRUE(Analyse(b, y).ok);
+    for (int k = 1; k <= a.Nodes(); ++k)
+      for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(a.M(k, d), b.M(k, d)) << "M " << k << "," << d;
+        EXPECT_EQ(a.MM(k, d), b.MM(k, d)) << "MM " << k << "," << d;
+        EXPECT_EQ(a.Q(k, d), b.Q(k, d)) << "Q " << k << "," << d;
+        EXPECT_EQ(a.NA(k, d), b.NA(k, d)) << "NA " << k << "," << d;
+      }
+    for (int j = 1; j <= a.P; ++j) {
+      EXPECT_EQ(a.MG(j), b.MG(j)) << "MG " << j;
+      EXPECT_EQ(a.QG(j), b.QG(j)) << "QG " << j;
+      EXPECT_EQ(a.VG(j), b.VG(j)) << "VG " << j;
+    }
+  }
+
+  Project opened;
+  QByteArray stored;
+  std::string error;
+};
+
+// A table closed by its close box in the check walk leaves its member's loads as they are
+// stored in its boxes: the right cantilever's, whose end the walk clears before the beam
+// tables, and the ground column's, whose foundation values the column above it clears.
+TEST_F(CheckClosingTables, ATableClosedWithoutOkKeepsItsMembersStoredLoads) {
+  const Project confirmed = Check({}, "confirmed.Txt");
+  ExpectSameLoads(confirmed, opened);
+  EXPECT_EQ(ReadAll(confirmed.FilePath), stored);
+  const struct {
+    const char* what;
+    QStringList close;
+  } cases[] = {
+      {"right cantilever", {"Form9"}},
+      {"left cantilever", {"Form6"}},
+      {"both cantilevers", {"Form6", "Form9"}},
+      {"ground column after the column above it", {"第1节点下柱荷载表"}},
+      {"beams", {"Form8"}},
+      {"every table", {"Form6", "Form7", "Form8", "Form9"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Project closed = Check(c.close, QStringLiteral("closed%1.Txt").arg(++n));
+    ExpectSameLoads(closed, confirmed);
+    EXPECT_EQ(closed.RCQ(4), 2);  // the boxes themselves stay
+    EXPECT_EQ(closed.LCP(1), 2);
+    EXPECT_TRUE(ReadAll(closed.FilePath) == stored) << "the file differs";
+    ExpectSameResults(closed, confirmed);
+  }
+  ExpectSameResults(confirmed, opened);
 }
 
 }  // namespace
