@@ -28,6 +28,11 @@ shell::Profile OstrakeProfile() {
       {"Pic", QStringLiteral("显示或打印成果图"), "Pic"},
       {"Quit", QStringLiteral("退出"), "Quit"},
   };
+  // Here "Link" opens the results (Vintrel's "Print") and "Out" computes: each button keeps
+  // the picture of what it does, so the two do not look alike.
+  p.toolIcon = [](const QString& key) {
+    return ToolPicture(key == QLatin1String("Link") ? QStringLiteral("Print") : key);
+  };
   // The top menu Text is switched by the program itself (the shell's list holds items only).
   p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Input1", "Data2", "Out"};
   p.guards = {{"Link", QStringLiteral("文件未运行或其它错误，退出后纠正")},

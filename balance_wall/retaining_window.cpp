@@ -100,12 +100,16 @@ shell::Profile WallProfile(WallProgram program, const QString& name, const QStri
 }
 
 void ShowWallHelp(shell::MainWindow& main, WallProgram program) {
+  const bool opening = main.Help() == nullptr;
   main.ShowHelp();
   shell::HelpWindow* help = main.Help();
   if (!help || !help->Box()) return;
   QPlainTextEdit* box = help->Box();
-  if (box->toPlainText().isEmpty())
-    box->setPlainText(QString::fromStdString(WallHelpText(program)).replace("\r\n", "\n"));
+  // A help file that could not be rewritten may be missing, or still hold an older text (the
+  // other wall program's, which uses the same name): the window opens on its own text. Once
+  // open, the box keeps what the engineer made of it.
+  const QString own = QString::fromStdString(WallHelpText(program)).replace("\r\n", "\n");
+  if (opening && box->toPlainText() != own) box->setPlainText(own);
   const int h = static_cast<int>(0.9 * help->Body()->height());
   if (h > 0) box->resize(help->Body()->width(), h);
 }

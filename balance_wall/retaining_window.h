@@ -34,7 +34,8 @@ shell::Profile WallProfile(WallProgram program, const QString& name, const QStri
                            const QString& helpObject);
 
 // Help (menu "Help"): shows the help window; its box takes 0.9 of the window's height, and
-// when the help file could not be written or read back the box shows the text directly.
+// when the help file could not be written or read back (missing, or another program's older
+// text) the window opens on the program's own text directly.
 void ShowWallHelp(shell::MainWindow& main, WallProgram program);
 
 // The main window's Text1: a white box with both scroll bars under the toolbar, filling the

@@ -233,12 +233,18 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     double w;      // height weight
     long top, foot;  // member-end slots in mr (-1: foundation)
     int other;     // the compound column's other part, -1 for a plain column
+    double own;    // a free-standing column: the storey moment of its own side loads
   };
   std::vector<std::vector<Term>> terms(N + 1), alone(N + 1);
+  // The storey moment that the floor carries: a free-standing column's side loads push
+  // only on itself, so their share (2/3·h times its top reaction, −QF at its top end) is
+  // taken out of its storey's moment and kept for the column.
+  std::vector<double> ms(N + 1, 0.0);
+  for (int i = 1; i <= N; ++i) ms[i] = p.MS(i);
   for (int n = 1; n <= K; ++n) {
     if (k(n, kDown) == 0) continue;
     const int i = g.Storey(n);
-    Term t{n, 1.0, static_cast<long>(idx(n, kDown)), -1, -1};
+    Term t{n, 1.0, static_cast<long>(idx(n, kDown)), -1, -1, 0.0};
     if (g.UpperPart(n)) {
       t.w = weight[n];
       t.foot = i >= 3 ? static_cast<long>(idx(n - 2 * P, kUp)) : -1;
@@ -251,7 +257,13 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     } else {
       t.foot = i >= 2 ? static_cast<long>(idx(n - P, kUp)) : -1;
     }
-    (g.FreeTop(n) ? alone : terms)[i].push_back(t);
+    if (g.FreeTop(n)) {
+      t.own = (2.0 / 3.0) * h(i) * -static_cast<double>(p.QF(n, kDown));
+      ms[i] -= t.own;
+      alone[i].push_back(t);
+    } else {
+      terms[i].push_back(t);
+    }
   }
 
   // ---- the passes ----
@@ -280,16 +292,15 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
                  t.w * (mr[t.top] + (t.foot >= 0 ? mr[t.foot] : 0.0));
         }
       }
-      const double ms = p.MS(i);
       for (const Term& t : terms[i]) {
-        const double v = (sms + ms) * (-static_cast<double>(a.SFC(t.node)));
+        const double v = (sms + ms[i]) * (-static_cast<double>(a.SFC(t.node)));
         change = std::max(change, std::fabs(v - smc[t.node]));
         largest = std::max(largest, std::fabs(v));
         smc[t.node] = v;
       }
       for (const Term& t : alone[i]) {
         const double c = mr[t.top] + (t.foot >= 0 ? mr[t.foot] : 0.0);
-        const double v = c * (-static_cast<double>(a.SFC(t.node)));
+        const double v = (c + t.own) * (-static_cast<double>(a.SFC(t.node)));
         change = std::max(change, std::fabs(v - smc[t.node]));
         largest = std::max(largest, std::fabs(v));
         smc[t.node] = v;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QToolBar>
 #include <map>
 
 #include "balance_geometry.h"
@@ -309,6 +310,19 @@ TEST_F(OstrakeTest, GuardsResultsWindowAndItsPrinterSetup) {
   ui.AnswerPrinter(true);
   program.Drawing()->MenuItem("Comman1C")->trigger();
   EXPECT_EQ(ui.Messages(), QStringList{"已设置,可指定打印页,进行打印."});
+}
+
+// Each toolbar button carries a picture of its own: "Out" computes and "Link" shows the
+// results, so they must not look alike.
+TEST_F(OstrakeTest, ToolbarButtonsLookDifferent) {
+  std::vector<std::pair<QString, QImage>> pictures;
+  for (QAction* button : program.Main().Toolbar()->actions())
+    pictures.push_back({button->data().toString(), button->icon().pixmap(17, 17).toImage()});
+  ASSERT_EQ(pictures.size(), 7u);
+  for (size_t i = 0; i < pictures.size(); ++i)
+    for (size_t j = i + 1; j < pictures.size(); ++j)
+      EXPECT_NE(pictures[i].second, pictures[j].second)
+          << pictures[i].first.toStdString() << " " << pictures[j].first.toStdString();
 }
 
 TEST_F(OstrakeTest, HelpWindowShowsTheBalanceWallTextEditable) {

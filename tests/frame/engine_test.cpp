@@ -130,6 +130,33 @@ TestFrame FreeStanding() {
   return f;
 }
 
+// Free-standing columns with side loads of their own: the floor does not carry them, so
+// they stay out of the other columns' sway. One storey: node 3 stands alone in an inner
+// row; two storeys: node 7 stands alone on the roof of the first storey.
+TestFrame FreeStandingLoadedOneStorey() {
+  TestFrame f = Regular(1, 4, {5, 5, 5}, {4});
+  f.name = "独立柱侧向荷载";
+  f.beam[2] = {0, 0};
+  f.beam[3] = {0, 0};
+  f.beamLoads[1] = {Uniform(2, 5)};
+  f.columnLoads[1] = {Uniform(0.5, 4)};
+  f.columnLoads[3] = {Uniform(0.7, 4), Point(1.5, 2.5)};
+  return f;
+}
+
+TestFrame FreeStandingLoadedTwoStoreys() {
+  TestFrame f = Regular(2, 4, {5, 5, 5}, {4, 3.5});
+  f.name = "上层独立柱侧向荷载";
+  f.beam[6] = {0, 0};
+  f.beam[7] = {0, 0};
+  f.beamLoads[1] = {Uniform(2, 5)};
+  f.beamLoads[5] = {Uniform(1.5, 5)};
+  f.columnLoads[5] = {Uniform(0.4, 3.5)};
+  f.columnLoads[7] = {Uniform(0.6, 3.5), Point(1, 2)};
+  f.columnLoads[2] = {Uniform(0.5, 4)};
+  return f;
+}
+
 // The help example's layout with sections of one size throughout: columns 0.3 × 0.4,
 // beams 0.25 × 0.5.
 TestFrame HelpLayoutEvenSections() {
@@ -177,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CompoundLeft", CompoundLeft}, Case{"CompoundRight", CompoundRight},
                       Case{"CompoundBothEdges", CompoundBothEdges},
                       Case{"FreeStanding", FreeStanding},
+                      Case{"FreeStandingLoadedOneStorey", FreeStandingLoadedOneStorey},
+                      Case{"FreeStandingLoadedTwoStoreys", FreeStandingLoadedTwoStoreys},
                       Case{"Symmetric", Symmetric}, Case{"SwayDominated", SwayDominated},
                       Case{"HelpExample", HelpExample},
                       Case{"HelpLayoutEvenSections", HelpLayoutEvenSections}),

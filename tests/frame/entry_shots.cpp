@@ -1,7 +1,12 @@
-// Shows one data-entry window of the frame the way the walks show it, for a screenshot:
-// entry_shots Form1A|Form6|Form7|Form8|Form9|culvert7|culvert8|page [seconds]
+// Shows the data-entry windows of the frame the way the walks show them, for screenshots:
+//   entry_shots Form1A|Form6|Form7|Form8|Form9|culvert7|culvert8|page [seconds]
+// shows one window for that long; given a folder instead, it writes every window there as
+// <name>.png (the window itself) and the load page as page.png (the whole screen).
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
 #include <QTimer>
+#include <cstdio>
 
 #include "frame/forms.h"
 #include "platform/twips.h"
@@ -9,33 +14,17 @@
 
 using namespace frame;
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const QString which = argc > 1 ? argv[1] : "Form7";
-  const int ms = argc > 2 ? static_cast<int>(std::atof(argv[2]) * 1000) : 2000;
+namespace {
 
-  Project p;
-  p.Resize(3, 3, 1);
-  p.ProjectName = "例一";
-  for (int i = 1; i <= 3; ++i) p.H1(i) = 3.3f;
-  p.L1(1) = p.L1(2) = 4.5f;
-  p.I = 2;
-  p.J = 2;
-  p.K = 5;
-  p.Mode = 1;
-  p.CQ(5) = 0.3f;
-  p.CP1(5) = 1.2f;
-  p.CAP1(5) = 2;
-  p.BQ(5) = 2;
-  p.BP2(5) = -1.5f;
-  p.BAP2(5) = 3;
-  p.LCQ(2) = 0.5f;
-  p.RCP(2) = 1.3f;
-  p.RCAP(2) = 1;
+const QStringList kWindows = {"Form1A", "Form6", "Form7", "Form8", "Form9", "culvert7", "culvert8",
+                              "page"};
 
-  shell::Profile profile;
-  profile.caption = "框架结构计算";
-  shell::MainWindow main(profile);
+void Settle() {
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+// Builds one window on `main` from a small project, placed where it is shown.
+std::unique_ptr<QDialog> Make(const QString& which, shell::MainWindow& main, Project& p) {
   std::unique_ptr<QDialog> form;
   if (which == "Form1A") {
     form = std::make_unique<HeaderForm>(p);
@@ -52,7 +41,7 @@ int main(int argc, char** argv) {
   } else if (which == "page") {
     // A load page of the walk behind its table, as the input walk paints it.
     main.showMaximized();
-    app.processEvents();
+    Settle();
     auto& c = main.Page();
     c.BackColor = QColor(0, 0, 128);
     c.ForeColor = QColor(0, 255, 0);
@@ -79,6 +68,55 @@ int main(int argc, char** argv) {
     form = MakeForm7(p);
   }
   if (which != "page") platform::MoveTwips(form.get(), 600, 600);
+  return form;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString which = argc > 1 ? argv[1] : "Form7";
+  const int ms = argc > 2 ? static_cast<int>(std::atof(argv[2]) * 1000) : 2000;
+  Project p;
+  p.Resize(3, 3, 1);
+  p.ProjectName = "例一";
+  for (int i = 1; i <= 3; ++i) p.H1(i) = 3.3f;
+  p.L1(1) = p.L1(2) = 4.5f;
+  p.I = 2;
+  p.J = 2;
+  p.K = 5;
+  p.Mode = 1;
+  p.CQ(5) = 0.3f;
+  p.CP1(5) = 1.2f;
+  p.CAP1(5) = 2;
+  p.BQ(5) = 2;
+  p.BP2(5) = -1.5f;
+  p.BAP2(5) = 3;
+  p.LCQ(2) = 0.5f;
+  p.RCP(2) = 1.3f;
+  p.RCAP(2) = 1;
+
+  shell::Profile profile;
+  profile.caption = "框架结构计算";
+  shell::MainWindow main(profile);
+
+  if (!kWindows.contains(which)) {  // a folder: every window to a picture
+    QDir().mkpath(which);
+    for (const QString& name : kWindows) {
+      auto form = Make(name, main, p);
+      form->show();
+      Settle();
+      const QString path = which + "/" + name + ".png";
+      if (name == "page")
+        QProcess::execute("import", {"-window", "root", path});
+      else
+        form->grab().save(path);
+      std::printf("%s\n", path.toUtf8().constData());
+      form.reset();
+    }
+    return 0;
+  }
+  auto form = Make(which, main, p);
   form->show();
   QTimer::singleShot(ms, &app, &QApplication::quit);
   return app.exec();

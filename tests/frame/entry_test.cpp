@@ -17,6 +17,7 @@
 #include "frame/walks.h"
 #include "frame_builder.h"
 #include "platform/canvas.h"
+#include "platform/twips.h"
 #include "shell/mainwindow.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
@@ -349,6 +350,81 @@ TEST_F(Entry, InputWalkOneColumnRowMarksCompoundColumnsAndRightCantilevers) {
   EXPECT_EQ(project.L(2, kRight), 1.5f);
   EXPECT_NEAR(project.MF(2, kRight), -2 * 1.5 * 1.5 / 2, 1e-5);
   EXPECT_TRUE(FileWritten());
+}
+
+// Where each table is placed and in which colour its page is printed: the beams by the
+// parity of their row, the columns by that of the node (or of the storey when only the first
+// row has side loads), the cantilevers always at the same place in green.
+TEST_F(Entry, InputWalkPlacesTheTablesAndColoursTheirPages) {
+  const QColor white(255, 255, 255), green(0, 255, 0);
+  struct Shown {
+    QString form;
+    QPoint at;
+  };
+  std::vector<Shown> shown;
+  auto at = [&](Fill boxes) {
+    return [&shown, boxes](QDialog* d) {
+      shown.push_back({d->objectName(), d->pos()});
+      Confirm(boxes)(d);
+    };
+  };
+  auto where = [](double x, double y) { return QPoint(platform::Px(x), platform::Px(y)); };
+  // The colour of each load page's first line, in order.
+  auto pageColours = [&] {
+    std::vector<QColor> c;
+    for (const auto& op : page.ops())
+      if (op.kind == platform::OpKind::Text && op.text.startsWith(" 选输第")) c.push_back(op.color);
+    return c;
+  };
+  const struct {
+    const char* what;
+    const char *n, *p;
+    bool sideLoads;
+    std::vector<Shown> forms;
+    std::vector<QColor> colours;
+  } cases[] = {
+      {"three rows, side loads on every column", "2", "3", true,
+       {{"Form8", where(4500, 1000)}, {"Form8", where(5000, 200)},    // nodes 1, 2
+        {"Form8", where(4500, 1000)}, {"Form8", where(5000, 200)},    // nodes 4, 5
+        {"Form7", where(5500, 200)}, {"Form7", where(5500, 1000)},    // nodes 6, 5
+        {"Form7", where(5500, 200)}, {"Form7", where(5500, 1000)},    // nodes 4, 3
+        {"Form7", where(5500, 200)}, {"Form7", where(5500, 1000)},    // nodes 2, 1
+        {"Form6", where(5000, 200)}, {"Form9", where(5000, 200)}},    // nodes 4, 6
+       {white, green, white, green, white, green, white, green, white, green, green, green}},
+      {"two rows, side loads on the first row only", "2", "2", false,
+       {{"Form8", where(4500, 1000)}, {"Form8", where(4500, 1000)},   // nodes 1, 3
+        {"Form7", where(5500, 200)}, {"Form7", where(5500, 1000)},    // node 3 (storey 2), node 1
+        {"Form6", where(5000, 200)}, {"Form9", where(5000, 200)}},    // nodes 3, 4
+       {white, white, white, green, green, green}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown.clear();
+    page.clear();
+    project = Project{};
+    project.FilePath = folder.File(QStringLiteral("%1.Txt").arg(c.p)).toStdString();
+    const bool three = QString(c.p) == "3";
+    ui.ExpectForm("Form1A", HeaderFill("癸", c.n, c.p, "2"))
+        .AnswerInputs(three ? QStringList{"4", "4", "3", "3"} : QStringList{"4", "3", "3"})
+        .AnswerMessage(platform::Yes)
+        .AnswerMessage(platform::Yes)
+        .AnswerInputs({"0.3", "0.4", "0.25", "0.5"});
+    for (int i = 0; i < (three ? 4 : 2); ++i) ui.ExpectForm("Form8", at({}));
+    ui.AnswerMessage(c.sideLoads ? platform::No : platform::Yes, "立柱除了第一排外");
+    for (int i = 0; i < (three ? 6 : 2); ++i) ui.ExpectForm("Form7", at({}));
+    ui.AnswerInputs({three ? "4" : "3", "0.2", "0.35", "1.5"})
+        .ExpectForm("Form6", at({}))
+        .AnswerInputs({three ? "6" : "4", "0.2", "0.35", "1.2"})
+        .ExpectForm("Form9", at({}));
+    InputWalk(main, project);
+    EXPECT_TRUE(ui.ScriptDone());
+    ASSERT_EQ(shown.size(), c.forms.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i].form, c.forms[i].form) << i;
+      EXPECT_EQ(shown[i].at, c.forms[i].at) << i << " " << shown[i].form.toStdString();
+    }
+    EXPECT_EQ(pageColours(), c.colours);
+  }
 }
 
 TEST_F(Entry, InputWalkStoreyMoments) {

@@ -388,6 +388,28 @@ TEST_F(VintrelTest, HelpWindowWritesAndShowsTheGravityWallText) {
   EXPECT_FALSE(box->toPlainText().contains("二；"));
 }
 
+// The help file cannot be replaced (a folder stands under its name) while an older file that
+// reads back under the other letter case still holds the other wall program's text: the
+// window shows this program's own text all the same.
+TEST_F(VintrelTest, HelpWindowShowsItsOwnTextOverAnOlderHelpFile) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Tt-1.Txt"));
+  QFile old(Path("Tt-1.txt"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("older help text of the other program\r\n");
+  old.close();
+  program.Main().Run("Help");
+  EXPECT_EQ(ui.log().size(), 1u);  // the failed write is said
+  auto* box = program.Main().findChild<QDialog*>("Form7")->findChild<QPlainTextEdit*>("Text1");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->toPlainText().contains("三；本程序演算流程是："));
+  EXPECT_FALSE(box->toPlainText().contains("older help text"));
+
+  // Showing it again while it is open keeps the engineer's edits.
+  box->setPlainText("edited");
+  program.Main().Run("Help");
+  EXPECT_EQ(box->toPlainText(), "edited");
+}
+
 TEST_F(VintrelTest, QuitFromMenuAndToolbar) {
   program.Main().Run("Quit");
   program.Main().Dispatch("Quit");

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QToolBar>
 
 #include "frame/app.h"
@@ -82,6 +83,25 @@ TEST_F(MainWindowTest, OnlyNewOpenHelpSchematicAndQuitEnabledAtLoad) {
   EXPECT_EQ(tips, QStringList({"New=新建文件", "Open=打开文件", "Save=保存文件", "Quit=退出",
                                "Pict=显示计算草图", "Data2=校对输入数据", "Link=运算",
                                "Print=浏览或打印成果", "mnuHelp=显示帮助"}));
+}
+
+TEST_F(MainWindowTest, LoadFillsTheScreenAndTheHiddenBoxNeverComesIntoView) {
+  const QSize screen = platform::ScreenTwips();
+  EXPECT_EQ(window->pos(), QPoint(0, 0));
+  EXPECT_EQ(window->size(), QSize(platform::Px(screen.width()), platform::Px(screen.height())));
+  auto* box = window->findChild<QPlainTextEdit*>("Text1");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isReadOnly());
+  // Restored to other sizes, down to a sliver: the box stays beyond the right edge of the
+  // page area.
+  window->show();
+  const QSize sizes[] = {{800, 600}, {300, 200}, {640, 10}, {1200, 900}};
+  for (const QSize& s : sizes) {
+    window->resize(s);
+    QCoreApplication::processEvents();
+    const QWidget* page = window->PageBox();
+    EXPECT_GE(box->x(), page->width()) << s.width() << "x" << s.height();
+  }
 }
 
 TEST_F(MainWindowTest, ToolbarKeysRunTheirMenuHandlers) {

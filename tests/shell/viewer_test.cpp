@@ -12,6 +12,7 @@
 #include "frame/app.h"
 #include "platform/printing.h"
 #include "platform/program.h"
+#include "platform/twips.h"
 #include "shell/loadtextfile.h"
 #include "shell/viewer.h"
 #include "tests/support/scripted_ui.h"
@@ -58,6 +59,22 @@ TEST_F(ViewerTest, LoadStartsEmptyAndScreenSized) {
   // Menu items, in their menus.
   for (const char* name : {"Lone", "Ltwo", "Comman1C", "Pone", "Ptwo", "Exit"})
     EXPECT_NE(viewer->MenuItem(name), nullptr) << name;
+  // The whole screen from its top-left corner; the box across the window, 0.9 of its height,
+  // before and after showing and after a page command.
+  const QSize screen = platform::ScreenTwips();
+  EXPECT_EQ(viewer->pos(), QPoint(0, 0));
+  EXPECT_EQ(viewer->size(), QSize(platform::Px(screen.width()), platform::Px(screen.height())));
+  auto boxPlaced = [&](const char* when) {
+    QWidget* body = viewer->Body();
+    EXPECT_EQ(viewer->Box()->pos(), QPoint(0, 0)) << when;
+    EXPECT_EQ(viewer->Box()->width(), body->width()) << when;
+    EXPECT_EQ(viewer->Box()->height(), static_cast<int>(0.9 * body->height())) << when;
+  };
+  boxPlaced("at Load");
+  viewer->show();
+  boxPlaced("shown");
+  testing_support::Trigger(viewer, "Ltwo");
+  boxPlaced("after a page command");
 }
 
 TEST_F(ViewerTest, PagesAreFoundWhateverTheirLetterCase) {
