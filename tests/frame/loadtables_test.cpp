@@ -339,12 +339,43 @@ TEST(ColumnTable, ColumnCasesOfAMultiStoreyFrame) {
       ConfirmColumn(f, c.I, c.J, K, b);
       ExpectColumn(f, c.I, c.J, K, c.xbStorey, c.bottom, c.e);
     }
+    // A distributed load flags both ends of the member it lands on, a foundation excepted.
+    bool distributed = false;
+    for (const auto& [box, text] : c.boxes) distributed |= box <= 3 && common::Val(text) != 0;
+    const int kq = c.kind != ColumnMember::None && distributed ? 1 : 0;
+    EXPECT_EQ(f.KQ(K, kDown), kq);
+    if (c.bottom) EXPECT_EQ(f.KQ(c.bottom, kUp), kq);
     if (c.kind == ColumnMember::Compound) {  // the node passed through receives nothing
       EXPECT_EQ(f.MF(K - 3, kUp), 0);
       EXPECT_EQ(f.QF(K - 3, kUp), 0);
+      EXPECT_EQ(f.KQ(K - 3, kUp), 0);
       EXPECT_EQ(f.XB(c.I, c.J), 0);
     }
     EXPECT_EQ(f.CQ(K), static_cast<Real>(common::Val(b[0])));  // boxes are stored anyway
+  }
+}
+
+// A single-storey frame knows no column cases: an edge column without its inner beam, and
+// the only column of a one-row frame, stand on the foundation and take their loads.
+TEST(ColumnTable, SingleStoreyColumnsAllTakeTheirLoads) {
+  const struct {
+    const char* what;
+    int p, J;
+    bool removeBeam;
+  } cases[] = {
+      {"first row without its right beam", 2, 1, true},
+      {"last row without its left beam", 2, 2, true},
+      {"one column row", 1, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project f = MakeFrame(1, c.p, {4});
+    if (c.removeBeam) RemoveBeam(f, 1);
+    ASSERT_EQ(ColumnCase(f, 1, c.J, c.J).kind, ColumnMember::OneStorey);
+    ConfirmColumn(f, 1, c.J, c.J, Fill<11>({{1, "3"}, {6, "2"}, {7, "1"}}));
+    ExpectColumn(f, 1, c.J, c.J, 1, 0,
+                 {4 + 0.375, -6 - 0.3125, 6 + 0.3125, 6 + 1.6875, 6 + 1, -4 - 1.125, 6 + 1.6875});
+    EXPECT_EQ(f.KQ(c.J, kDown), 1);
   }
 }
 
