@@ -1,7 +1,7 @@
 // Numbers as text: the leading-number rule, 16-bit rounding, the general number form
 // and format masks (see numtext.h).
 //
-// Decisions taken where the specification leaves the choice to us:
+// Decisions taken where the old programs' rules leave the choice open:
 //
 // * Exponent form of the general number form (ShortForm / PrintNum / StrNum / TextNum):
 //   like C's "%G" with 7 (Single) or 15 (Double) significant digits, which is also how
@@ -19,8 +19,8 @@
 //   binary value instead would make 2.675f print 2.67 although PrintNum shows 2.675.
 //
 // * Masks ending in optional decimals ("0.##", "##0.##", "###0.#"): the decimal point is
-//   always written when the mask holds one, so 12 by "###0.#" gives "12." (the spec's
-//   example for "###0.#"; for "0.##" and "##0.##" the spec accepts either form) and
+//   always written when the mask holds one, so 12 by "###0.#" gives "12." (as the river
+//   report writes it; the drawing labels in "0.##" and "##0.##" read either way) and
 //   0 by "##.###" gives ".".
 #include "common/numtext.h"
 

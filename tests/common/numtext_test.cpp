@@ -123,22 +123,22 @@ TEST(GeneralForm, DoubleTable) {
   EXPECT_EQ(ShortForm(-0.5, Prec::Double, false), "-.5");
 }
 
-// Every mask example of the specification, plus the masks the programs use.
-TEST(Format, SpecExamples) {
+// Every worked mask example of the programs' rules, plus the masks the programs use.
+TEST(Format, WorkedExamples) {
   struct Case { double v; const char* mask; const char* want; };
   const Case cases[] = {
-      // piece-03 Conventions
+      // the general mask rules
       {7, " 000", " 007"},
       {12.3456, " ##0.000", " 12.346"},
       {0.035, "##.###", ".035"},
       {0, "##.###", "."},
-      // piece-02 Part 6.106
+      // river report
       {12, "###0.#", "12."},
       {250.4, " 000", " 250"},
       {5, " 000", " 005"},
-      // piece-07: minus sign in front of the leading blanks
+      // culvert report: minus sign in front of the leading blanks
       {-1.5, " ###0.0000", "- 1.5000"},
-      // piece-01 Part 3.103
+      // frame report page 1
       {-1.23456, "###0.0000", "-1.2346"},
       {1, "###0.000", "1.000"},
       {0.0009, "#0.000000", "0.000900"},
@@ -146,7 +146,7 @@ TEST(Format, SpecExamples) {
       {0, "  ##0.000", "  0.000"},
       {0.3, "  ##0.000", "  0.300"},
       {123.4567, " ####0.000", " 123.457"},
-      // piece-04/05/08 sheet labels
+      // drawing sheet labels
       {0.25, "0.##", "0.25"},
       {0.6, "0.##", "0.6"},
       {0.45, "0.##", "0.45"},
