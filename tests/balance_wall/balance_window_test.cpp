@@ -7,11 +7,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <map>
 
+#include "balance_form.h"
 #include "balance_geometry.h"
 #include "balance_window.h"
 #include "platform/canvas.h"
@@ -310,6 +314,50 @@ TEST_F(OstrakeTest, GuardsResultsWindowAndItsPrinterSetup) {
   ui.AnswerPrinter(true);
   program.Drawing()->MenuItem("Comman1C")->trigger();
   EXPECT_EQ(ui.Messages(), QStringList{"已设置,可指定打印页,进行打印."});
+}
+
+// The menu bar as the engineer sees it, and the toolbar's keys with their tips.
+TEST_F(OstrakeTest, MenuCaptionsAndToolbarTips) {
+  QStringList tree;
+  for (QAction* top : program.Main().menuBar()->actions()) {
+    QString entry = top->text();
+    if (top->menu()) {
+      QStringList items;
+      for (QAction* a : top->menu()->actions()) items << a->text();
+      entry += "[" + items.join("|") + "]";
+    }
+    tree << entry;
+  }
+  EXPECT_EQ(tree, (QStringList{"文件(&F)[新建|打开|保存|另存为]", "输入资料", "校对", "运算",
+                               "成果[浏览或打印成果|显示或打印成果图]", "邦助[说 明]", "退出"}));
+  QStringList tips;
+  for (QAction* b : program.Main().Toolbar()->actions())
+    tips << b->data().toString() + " " + b->toolTip();
+  EXPECT_EQ(tips, (QStringList{"Open 打开文件", "Save 保存文件", "Data 校对文件", "Out 运算",
+                               "Link 浏览或打印成果表", "Pic 显示或打印成果图", "Quit 退出"}));
+  ui.CancelFile();
+  program.Main().Dispatch("Open");
+  ASSERT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log()[0].kind, "open");
+  EXPECT_EQ(ui.log()[0].text, "Text File (*.Dat)|*.dat");
+}
+
+// The labels and unit labels of Form6 stand beside or above their boxes without covering
+// any box, so every box can be clicked and read whole.
+TEST(OstrakeForm6, NoLabelCoversABox) {
+  WallData d;
+  wall::BalanceValuesForm form(d);
+  const auto boxes = form.findChildren<QLineEdit*>();
+  ASSERT_EQ(boxes.size(), 20);
+  for (QLabel* label : form.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;  // the picture itself
+    const QRect l(label->mapTo(&form, QPoint(0, 0)), label->size());
+    for (QLineEdit* box : boxes) {
+      const QRect b(box->mapTo(&form, QPoint(0, 0)), box->size());
+      EXPECT_FALSE(l.intersects(b)) << label->text().toStdString() << " covers "
+                                    << box->objectName().toStdString();
+    }
+  }
 }
 
 // Each toolbar button carries a picture of its own: "Out" computes and "Link" shows the

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QToolBar>
 #include <map>
 
 #include "section_drawing.h"
@@ -54,6 +55,21 @@ std::function<void(QDialog*)> FillAndOk(std::map<QString, QString> boxes) {
     for (const auto& [name, text] : boxes) SetControlText(d, name, text);
     Click(d, "Command1");
   };
+}
+
+// The menu bar as captions: a top menu followed by its items in brackets.
+QStringList MenuTree(shell::MainWindow& main) {
+  QStringList tree;
+  for (QAction* top : main.menuBar()->actions()) {
+    QString entry = top->text();
+    if (top->menu()) {
+      QStringList items;
+      for (QAction* a : top->menu()->actions()) items << a->text();
+      entry += "[" + items.join("|") + "]";
+    }
+    tree << entry;
+  }
+  return tree;
 }
 
 class VintrelTest : public ::testing::Test {
@@ -408,6 +424,55 @@ TEST_F(VintrelTest, HelpWindowShowsItsOwnTextOverAnOlderHelpFile) {
   box->setPlainText("edited");
   program.Main().Run("Help");
   EXPECT_EQ(box->toPlainText(), "edited");
+}
+
+// The menus, all enabled from the start, and the toolbar: each key with its tip runs its own
+// handler, seen by what that handler asks or says first.
+TEST_F(VintrelTest, MenusAndToolbarKeysReachTheirHandlers) {
+  EXPECT_EQ(MenuTree(program.Main()),
+            (QStringList{"文件(&F)[新建|打开|保存|另存为|退出]", "校对", "运算",
+                         "成果[游览或打印成果|显示或打印成果图]", "帮助[使用说明]"}));
+  for (QAction* top : program.Main().menuBar()->actions()) {
+    EXPECT_TRUE(top->isEnabled()) << top->text().toStdString();
+    if (top->menu())
+      for (QAction* a : top->menu()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  }
+  QStringList tips;
+  for (QAction* b : program.Main().Toolbar()->actions())
+    tips << b->data().toString() + " " + b->toolTip();
+  EXPECT_EQ(tips, (QStringList{"New 新建文件", "Open 打开文件", "Save 保存文件", "Quit 退出",
+                               "Pict 显示计算草图", "Data2 校对输入数据", "Link 运算",
+                               "Print 浏览或打印成果", "Pic 显示或打印成果图"}));
+
+  OpenExample();
+  struct Case {
+    const char* key;
+    const char* kind;   // first log entry: its kind, title and text
+    const char* title;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"New", "save", "新建", "Text File (*.tl)|*.tl"},
+      {"Open", "open", "", "Text File (*.Tl)|*.Tl"},
+      {"Save", "message", "提示框", "文件已存盘"},
+      {"Data2", "form", "", "Form2"},
+      {"Link", "message", "", "已运算完毕，可进行游览或打印"},
+  };
+  for (const Case& c : cases) {
+    ui.ClearLog();
+    if (QString(c.kind) == "form") ui.ExpectForm("Form2", [](QDialog* d) { Click(d, "Command2"); });
+    program.Main().Dispatch(c.key);
+    ASSERT_FALSE(ui.log().empty()) << c.key;
+    EXPECT_EQ(ui.log()[0].kind, c.kind) << c.key;
+    EXPECT_EQ(ui.log()[0].title, c.title) << c.key;
+    EXPECT_EQ(ui.log()[0].text, c.text) << c.key;
+  }
+  program.Main().Dispatch("Print");
+  EXPECT_NE(program.Main().Viewer(), nullptr);
+  program.Main().Dispatch("Pic");
+  EXPECT_NE(program.Drawing(), nullptr);
+  program.Main().Dispatch("Pict");
+  EXPECT_NE(program.Sketch(), nullptr);
 }
 
 TEST_F(VintrelTest, QuitFromMenuAndToolbar) {
