@@ -455,12 +455,14 @@ TEST_F(VintrelTest, MenusAndToolbarKeysReachTheirHandlers) {
       {"New", "save", "新建", "Text File (*.tl)|*.tl"},
       {"Open", "open", "", "Text File (*.Tl)|*.Tl"},
       {"Save", "message", "提示框", "文件已存盘"},
-      {"Data2", "form", "", "Form2"},
+      {"Data2", "form", "Vintrel输入或校对框", "Form2"},
       {"Link", "message", "", "已运算完毕，可进行游览或打印"},
   };
   for (const Case& c : cases) {
     ui.ClearLog();
-    if (QString(c.kind) == "form") ui.ExpectForm("Form2", [](QDialog* d) { Click(d, "Command2"); });
+    const QString kind = c.kind;
+    if (kind == "form") ui.ExpectForm("Form2", [](QDialog* d) { Click(d, "Command2"); });
+    if (kind == "save" || kind == "open") ui.CancelFile();
     program.Main().Dispatch(c.key);
     ASSERT_FALSE(ui.log().empty()) << c.key;
     EXPECT_EQ(ui.log()[0].kind, c.kind) << c.key;
