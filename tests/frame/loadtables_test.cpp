@@ -344,7 +344,9 @@ TEST(ColumnTable, ColumnCasesOfAMultiStoreyFrame) {
     for (const auto& [box, text] : c.boxes) distributed |= box <= 3 && common::Val(text) != 0;
     const int kq = c.kind != ColumnMember::None && distributed ? 1 : 0;
     EXPECT_EQ(f.KQ(K, kDown), kq);
-    if (c.bottom) EXPECT_EQ(f.KQ(c.bottom, kUp), kq);
+    if (c.bottom) {
+      EXPECT_EQ(f.KQ(c.bottom, kUp), kq);
+    }
     if (c.kind == ColumnMember::Compound) {  // the node passed through receives nothing
       EXPECT_EQ(f.MF(K - 3, kUp), 0);
       EXPECT_EQ(f.QF(K - 3, kUp), 0);

@@ -434,8 +434,9 @@ TEST_F(VintrelTest, MenusAndToolbarKeysReachTheirHandlers) {
                          "成果[游览或打印成果|显示或打印成果图]", "帮助[使用说明]"}));
   for (QAction* top : program.Main().menuBar()->actions()) {
     EXPECT_TRUE(top->isEnabled()) << top->text().toStdString();
-    if (top->menu())
+    if (top->menu()) {
       for (QAction* a : top->menu()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    }
   }
   QStringList tips;
   for (QAction* b : program.Main().Toolbar()->actions())
