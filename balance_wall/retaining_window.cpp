@@ -114,7 +114,7 @@ void ShowWallHelp(shell::MainWindow& main, WallProgram program) {
   if (h > 0) box->resize(help->Body()->width(), h);
 }
 
-MainTextBox::MainTextBox(shell::MainWindow* main) : QObject(main), main_(main) {
+MainTextBox::MainTextBox(shell::MainWindow* main) : QObject(main), area_(main->PageBox()) {
   box_ = new QPlainTextEdit(main->PageBox());
   box_->setObjectName("Text1");
   box_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -128,17 +128,18 @@ MainTextBox::MainTextBox(shell::MainWindow* main) : QObject(main), main_(main) {
   Place();
 }
 
+// Compares with the page box kept at construction: the filter still sees events while the
+// main window is being destroyed, when it is no longer a MainWindow.
 bool MainTextBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == main_->PageBox() && event->type() == QEvent::Resize) Place();
+  if (watched == area_ && event->type() == QEvent::Resize) Place();
   return QObject::eventFilter(watched, event);
 }
 
 // Left 0, top at the toolbar (the client area starts there), the whole width; the height only
 // when there is room.
 void MainTextBox::Place() {
-  QWidget* area = main_->PageBox();
-  const int h = area->height();
-  box_->setGeometry(0, 0, area->width(), h > 0 ? h : box_->height());
+  const int h = area_->height();
+  box_->setGeometry(0, 0, area_->width(), h > 0 ? h : box_->height());
 }
 
 QMenu* TopMenu(shell::MainWindow* main, const QString& name) {

@@ -52,7 +52,7 @@ class MainTextBox : public QObject {
 
  private:
   void Place();
-  shell::MainWindow* main_;
+  QWidget* area_;  // the main window's page box
   QPlainTextEdit* box_ = nullptr;
   bool changed_ = false;
 };

@@ -440,12 +440,13 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
     }
   }
 
-  // Values beyond the range of a single-precision real never reach a report.
+  // Values beyond the range of a single-precision real never reach a report. The rotation
+  // moments are checked as page 1 prints them, rounded to single precision.
   bool finite = true;
   for (int n = 1; n <= K && finite; ++n)
     for (int e = 0; e < 4; ++e)
       finite = finite && Finite(p.M(n, e)) && Finite(p.MM(n, e)) && Finite(p.Q(n, e)) &&
-               Finite(p.NA(n, e)) && Finite(mr[idx(n, e)]);
+               Finite(p.NA(n, e)) && Finite(static_cast<Real>(mr[idx(n, e)]));
   for (int j = 1; j <= P && finite; ++j)
     finite = Finite(p.MG(j)) && Finite(p.QG(j)) && Finite(p.VG(j));
   if (!finite) {

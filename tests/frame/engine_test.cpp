@@ -356,6 +356,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OneRow", [](frame::Project& p) { p.P = 1; p.N = 6; }, "只有一排立柱"},
         Refusal{"NegativeSection", [](frame::Project& p) { p.H2(2, kRight) = -0.5; }, "第 2 节点右梁"},
         Refusal{"ResultOutOfRange", [](frame::Project& p) { p.QF(4, kDown) = 3e38f; p.QF(5, kDown) = 3e38f; },
+                "超出实数范围"},
+        // End moments in range, but a rotation moment of page 1 beyond a single-precision real.
+        Refusal{"RotationMomentOutOfRange",
+                [](frame::Project& p) {
+                  p.MF(5, kLeft) = p.MF(5, kRight) = p.MF(5, kDown) = 3e38f;
+                },
                 "超出实数范围"}),
     [](const auto& info) { return std::string(info.param.name); });
 
