@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <map>
 
@@ -173,17 +174,19 @@ PictureBox* Form::DrawingArea() const { return static_cast<PictureBox*>(body_); 
 
 QWidget* Form::Control(const QString& name) const { return findChild<QWidget*>(name); }
 
-QString Form::Text(const QString& name) const {
-  QWidget* w = Control(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* b = qobject_cast<QComboBox*>(w)) return b->currentText();
-  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-  if (auto* l = qobject_cast<QListWidget*>(w)) return l->currentItem() ? l->currentItem()->text() : QString();
+QString WidgetText(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
+  if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->toPlainText();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (auto* b = qobject_cast<const QComboBox*>(w)) return b->currentText();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  if (auto* l = qobject_cast<const QListWidget*>(w)) return l->currentItem() ? l->currentItem()->text() : QString();
   return QString();
 }
+
+QString Form::Text(const QString& name) const { return WidgetText(Control(name)); }
 
 void Form::SetText(const QString& name, const QString& text) {
   QWidget* w = Control(name);

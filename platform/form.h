@@ -30,6 +30,10 @@ enum class Kind {
   Line            // a line from (left, top) to (left + width, top + height)
 };
 
+// Text a control shows: a box's text, a label's or button's caption, a combo's current
+// text, a frame's title, a list's current item. Empty for none or another kind.
+QString WidgetText(const QWidget* w);
+
 struct Control {
   QString name;
   Kind kind;

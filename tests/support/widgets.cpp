@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "platform/form.h"
 #include "platform/program.h"
 
 namespace testing_support {
@@ -57,14 +58,8 @@ void SetControlText(QWidget* root, const QString& name, const QString& text) {
 
 QString ControlText(QWidget* root, const QString& name) {
   QWidget* w = FindControl(root, name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
-  if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
   if (!w) ADD_FAILURE() << "No control named " << name.toStdString();
-  return QString();
+  return platform::WidgetText(w);
 }
 
 void Click(QWidget* root, const QString& name) {
