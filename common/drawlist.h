@@ -1,0 +1,115 @@
+// A drawing sheet as plain data: the list of drawing steps (user scale, clear, colours, line
+// width and style, fonts, lines, points, texts, circles, boxes, pages) that the window or the
+// printer replays. Sheets are built from the project without any window, so they can be checked.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace draw {
+
+// Which surface a sheet is built for: the drawing window or the printer page.
+enum class Target { Window, Printer };
+
+// Line styles as the old toolkit numbers them (DrawStyle).
+enum class LineStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5 };
+
+// Colours as 0xRRGGBB.
+inline constexpr int kBlack = 0x000000;
+inline constexpr int kRed = 0xFF0000;
+inline constexpr int kGreen = 0x00FF00;
+inline constexpr int kBlue = 0x0000FF;
+inline constexpr int kMagenta = 0xFF00FF;
+inline constexpr int kWhite = 0xFFFFFF;
+// A line, point, circle or box drawn in the fore colour in force.
+inline constexpr int kForeColor = -1;
+
+struct Step {
+  enum Kind {
+    Scale,          // user scale: x = left, y = top, x2 = width, y2 = height
+    Cls,            // clear the window to its background; the current point goes to (0, 0)
+    ForeColor,      // color
+    DrawWidth,      // number: line width in device pixels (printer dots)
+    DrawStyle,      // value: LineStyle
+    FontName,       // text (UTF-8)
+    FontSize,       // number: points
+    FontBold,       // value 0/1
+    FontUnderline,  // value 0/1
+    Line,           // from (x, y) to (x2, y2) in color; the end becomes the current point
+    LineTo,         // from the current point to (x, y) in color; the end becomes current
+    LineBy,         // from the current point by the offset (x, y) in color; the end becomes current
+    Point,          // a point at (x, y) in color, as large as the line width; it becomes current
+    Text,           // CurrentX = x, CurrentY = y, then the text printed there with a line break
+    Print,          // the text at the current text position; value 1: a line break after it,
+                    // 0: the position stays on the line, just past the text
+    Circle,         // centre (x, y), radius number (in x units), color
+    Box,            // corners (x, y) and (x2, y2), color; value 1: filled
+    NewPage,        // printer: start the next page
+    EndDoc          // printer: send the document
+  };
+  Kind kind = Line;
+  double x = 0, y = 0, x2 = 0, y2 = 0;
+  double number = 0;
+  int value = 0;
+  int color = kForeColor;
+  std::string text;
+};
+
+// One sheet: the steps to replay, or why it cannot be drawn at all (a message for a box titled
+// "出错窗口"; nothing is cleared, drawn or printed then).
+struct Sheet {
+  Target target = Target::Window;
+  bool ok = true;
+  std::string message;
+  std::vector<Step> steps;
+};
+
+// Builds a step list, keeping the current point the way the surfaces will (lines, line-to and
+// line-by end there, points set it, Cls and EndDoc reset it to (0, 0)). A printed text moves the
+// surface's current point by the font's measure, which no list can know: a sheet sets its
+// position before each text and never draws a line-to or line-by straight after one.
+class List {
+ public:
+  explicit List(std::vector<Step>* out) : out_(out) {}
+  explicit List(Sheet* sheet) : out_(&sheet->steps) {}
+
+  void Scale(double left, double top, double width, double height);
+  void Cls();
+  void Color(int rgb);
+  void Width(double pixels);
+  void Style(LineStyle style);
+  void FontName(const std::string& name);
+  void FontSize(double points);
+  void Bold(bool on);
+  void Underline(bool on);
+  void Line(double x1, double y1, double x2, double y2, int color = kForeColor);
+  void LineTo(double x, double y, int color = kForeColor);
+  void LineBy(double dx, double dy, int color = kForeColor);
+  void Point(double x, double y, int color = kForeColor);
+  void Text(double x, double y, const std::string& text);
+  void Print(const std::string& text, bool newLine = true);
+  void Circle(double x, double y, double radius, int color = kForeColor);
+  void Box(double x1, double y1, double x2, double y2, int color = kForeColor, bool filled = false);
+  void NewPage();
+  void EndDoc();
+
+  std::pair<double, double> Current() const { return {cx_, cy_}; }
+  std::vector<Step>& Steps() { return *out_; }
+
+ private:
+  Step& Push(Step::Kind kind);
+  std::vector<Step>* out_;
+  double cx_ = 0, cy_ = 0;
+};
+
+// A plain-text listing, one line per step ("Line 1 2 3 4 #FF0000"), numbers in their shortest
+// round-trip form: stable enough to keep as a golden file and readable in a test failure.
+std::string Listing(const std::vector<Step>& steps);
+
+// True when every coordinate, size and width of every step is a finite number.
+bool AllFinite(const std::vector<Step>& steps);
+
+// The steps of one kind, in order (for tests and checks).
+std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind);
+
+}  // namespace draw
