@@ -174,4 +174,31 @@ long FieldReader::Long() {
   return static_cast<long>(r);
 }
 
+// ---- whole files ----
+
+bool SaveRecordFile(const std::filesystem::path& path,
+                    const std::function<void(RecordWriter&)>& write, std::string* error) {
+  std::string bytes;
+  try {
+    RecordWriter w;
+    write(w);
+    bytes = w.Bytes();
+  } catch (const std::runtime_error& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+  return ReplaceFile(path, bytes, error);
+}
+
+std::optional<std::string> ReadRecordFile(const std::filesystem::path& path, std::string* error) {
+  const auto bytes = ReadBytes(path);
+  if (!bytes) {
+    if (error) *error = "无法读取文件 " + path.string();
+    return std::nullopt;
+  }
+  auto utf8 = GbkToUtf8(*bytes);
+  if (!utf8 && error) *error = "文件 " + path.string() + " 不是 GBK 编码的文本文件";
+  return utf8;
+}
+
 }  // namespace common

@@ -2,6 +2,9 @@
 // numbers with a period, CR LF) and the field-stream reader that reads them back.
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,5 +61,14 @@ class FieldReader {
   int field_ = 0;
   int fieldLine_ = 1;
 };
+
+// A project file written by `write` into a record writer, in GBK, beside `path` and then renamed
+// over it (never a half-written file). A text the file cannot hold (write or the GBK conversion
+// throws std::runtime_error) or a failed write: false with the reason in *error.
+bool SaveRecordFile(const std::filesystem::path& path,
+                    const std::function<void(RecordWriter&)>& write, std::string* error);
+
+// A project file's content as UTF-8; nullopt with the reason (unreadable, not GBK) otherwise.
+std::optional<std::string> ReadRecordFile(const std::filesystem::path& path, std::string* error);
 
 }  // namespace common

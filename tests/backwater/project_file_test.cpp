@@ -1,0 +1,128 @@
+// The project file: the records as written, the round trip, files of the bridge program and
+// the files that must be refused with the line named.
+#include "backwater/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/textfile.h"
+#include "fixtures.h"
+
+namespace backwater {
+namespace {
+
+using testing::Example1;
+using testing::TwoSections;
+
+std::string Utf8Of(const Project& p) { return *common::GbkToUtf8(ProjectFileBytes(p)); }
+
+TEST(ProjectFile, TwoSectionsWriteElevenLines) {
+  EXPECT_EQ(Utf8Of(TwoSections()),
+            "\"小河\",1,1,1.1,-0.33,34.8,0,\"7\"\r\n"
+            "1\r\n"
+            "1\r\n"
+            "\"河口\"\r\n"
+            "\"上游\",300,200,0.033\r\n"
+            "34,45,0\r\n"
+            "36,55,0\r\n"
+            "35,35,0\r\n"
+            "38,50,0\r\n"
+            "5\r\n"
+            "6\r\n");
+}
+
+TEST(ProjectFile, SplitReachLinesHoldTheSideRoughness) {
+  const std::string text = Utf8Of(Example1());
+  EXPECT_NE(text.find("\"甲村\",300,200,0.033,0.04\r\n"), std::string::npos);
+  EXPECT_NE(text.find("39.75,38,14\r\n"), std::string::npos);
+}
+
+TEST(ProjectFile, RoundTripGivesTheSameProject) {
+  for (const Project& p : {TwoSections(), Example1()}) {
+    std::string error;
+    const auto back = ParseProjectFile(Utf8Of(p), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, p);
+  }
+}
+
+TEST(ProjectFile, SavedFileReadsBack) {
+  const auto dir = std::filesystem::temp_directory_path() / "backwater_project_file_test";
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "例一.Lia";
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(path, Example1(), &error)) << error;
+  const auto back = LoadProjectFile(path, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, Example1());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ProjectFile, RecordsOfTheBridgeProgramAfterRecordSixAreNotRead) {
+  const std::string text = Utf8Of(TwoSections()) + "\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,0.9\r\n10,34\r\n10,34\r\n";
+  std::string error;
+  const auto back = ParseProjectFile(text, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, TwoSections());
+  common::FieldReader in(text);
+  Project p;
+  ReadRecords(in, p);
+  EXPECT_EQ(in.Text(), "6");  // the bridge program reads on from here
+}
+
+TEST(ProjectFile, UnsplitFileKeepsItsSideWidths) {
+  Project p = TwoSections();
+  p.BL(0, 1) = 3;  // stored in the file whatever the split answer
+  const auto back = ParseProjectFile(Utf8Of(p), nullptr);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->BL(0, 1), 3);
+  EXPECT_EQ(back->NL[1], 0);
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  const char* says;  // part of the message
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+TEST(ProjectFile, BadFilesAreRefusedNamingTheLine) {
+  const std::string good = Utf8Of(TwoSections());
+  const std::vector<BadFile> cases = {
+      {"ends early", good.substr(0, good.find("38,50,0")), "第 8 行提前结束"},
+      {"not a number", Replace(good, "35,35,0", "35,x,0"), "第 8 行第 2 项不是数字"},
+      {"negative N", Replace(good, "\"小河\",1,1", "\"小河\",-1,1"), "第 1 行"},
+      {"too many cells", Replace(good, "\"小河\",1,1", "\"小河\",30000,30000"), "太大"},
+      {"level count above MN", Replace(good, "1\r\n1\r\n\"河口\"", "1\r\n2\r\n\"河口\""),
+       "第 3 行：第 1 断面的级数 M=2 不在 0 至 MN=1 之间"},
+      {"negative level count", Replace(good, "1\r\n1\r\n\"河口\"", "-1\r\n1\r\n\"河口\""),
+       "第 2 行"},
+      {"quote in the name", Replace(good, "\"小河\"", "小\"河"), "第 1 行：工程名称不能含有双引号"},
+      {"quote in a place", Replace(good, "\"上游\"", "上\"游"), "第 5 行：断面地点不能含有双引号"},
+      {"beyond single", Replace(good, "34,45,0", "34,1e39,0"), "超出单精度实数的范围"},
+  };
+  for (const BadFile& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseProjectFile(c.text, &error)) << c.name;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+TEST(ProjectFile, NameThatTheFileCannotHoldIsNotWritten) {
+  Project p = TwoSections();
+  p.AA2[1] = "上\"游";
+  std::string error;
+  const auto path = std::filesystem::temp_directory_path() / "backwater_never_written.Lia";
+  std::filesystem::remove(path);
+  EXPECT_FALSE(SaveProjectFile(path, p, &error));
+  EXPECT_NE(error.find("第 1 断面地点不能含有双引号"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace backwater
