@@ -23,9 +23,8 @@ struct ComputeOutcome {
   std::string message;  // why the frame was refused (Chinese), empty on success
 };
 
-// The passes every computation makes at least, and the most it makes.
-constexpr int kMinPasses = 21;
-constexpr int kMaxPasses = 32767;  // Rounds is a 16-bit count
+// The most passes a computation makes (Rounds is a 16-bit count).
+constexpr int kMaxPasses = 32767;
 
 // Checks that the frame in `p` can be computed; the message names the member or storey.
 ComputeOutcome CheckFrame(const Project& p);
