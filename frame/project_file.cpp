@@ -1,10 +1,7 @@
 // Reading and writing the frame project file, record by record in a fixed sequence.
 #include "frame/project_file.h"
 
-#include <stdexcept>
-
 #include "common/records.h"
-#include "common/textfile.h"
 
 namespace frame {
 namespace {
@@ -19,10 +16,8 @@ int CantileverEnd(int node, int p) {
 
 }  // namespace
 
-std::string ProjectText(const Project& p) {
-  common::RecordWriter w;
+void WriteTables(common::RecordWriter& w, const Project& p) {
   const int n = p.N, r = p.P, k = p.Nodes();
-  w.Text(p.ProjectName).Integer(p.N).Integer(p.P).Integer(p.NC).End();
   for (int j = 1; j <= r - 1; ++j) w.Real(p.L1(j)).End();
   for (int i = 1; i <= n; ++i) w.Real(p.H1(i)).End();
   for (int node = 1; node <= k; ++node)
@@ -60,7 +55,71 @@ std::string ProjectText(const Project& p) {
     if (d >= 0 && node >= 0 && node <= k)
       w.Real(p.B2(node, d)).Real(p.H2(node, d)).Real(p.L(node, d)).End();
   }
+}
+
+void WriteProject(common::RecordWriter& w, const Project& p) {
+  w.Text(p.ProjectName).Integer(p.N).Integer(p.P).Integer(p.NC).End();
+  WriteTables(w, p);
+}
+
+std::string ProjectText(const Project& p) {
+  common::RecordWriter w;
+  WriteProject(w, p);
   return w.Utf8();
+}
+
+void ReadTables(common::FieldReader& f, Project& q) {
+  const int n = q.N, r = q.P, nc = q.NC, k = q.Nodes();
+  for (int j = 1; j <= r - 1; ++j) q.L1(j) = f.Real();
+  for (int i = 1; i <= n; ++i) q.H1(i) = f.Real();
+  for (int node = 1; node <= k; ++node)
+    for (int d = 0; d < 4; ++d) {
+      q.B2(node, d) = f.Real();
+      q.H2(node, d) = f.Real();
+    }
+  for (int node = 1; node <= k; ++node)
+    for (List<Real>* t : {&q.LCQ, &q.LCQ1, &q.LCA1, &q.LCT, &q.LCP, &q.LCAP})
+      (*t)(node) = f.Real();
+  for (int node = 1; node <= k; ++node)
+    for (List<Real>* t : {&q.CQ, &q.CT1, &q.CT2, &q.CM, &q.CAM, &q.CP1, &q.CAP1, &q.CP2,
+                          &q.CAP2, &q.CP3, &q.CAP3})
+      (*t)(node) = f.Real();
+  for (int node = 1; node <= k; ++node)
+    for (List<Real>* t : {&q.BQ, &q.BQ1, &q.BA1, &q.BQ2, &q.BA2, &q.BT1, &q.BT2, &q.BM,
+                          &q.BAM, &q.BP1, &q.BAP1, &q.BP2, &q.BAP2, &q.BP3, &q.BAP3,
+                          &q.BP4, &q.BAP4, &q.BP5, &q.BAP5})
+      (*t)(node) = f.Real();
+  for (int node = 1; node <= k; ++node)
+    for (List<Real>* t : {&q.RCQ, &q.RCQ1, &q.RCA1, &q.RCT, &q.RCP, &q.RCAP})
+      (*t)(node) = f.Real();
+  for (int node = 1; node <= k; ++node)
+    for (int d = 0; d < 4; ++d) {
+      q.MF(node, d) = f.Real();
+      q.QF(node, d) = f.Real();
+      q.M0(node, d) = f.Real();
+      q.L(node, d) = f.Real();
+      q.KQ(node, d) = f.Integer();
+    }
+  for (int i = 1; i <= n; ++i) q.MS(i) = f.Real();
+  for (int j = 1; j <= r; ++j) {
+    q.MFG(j) = f.Real();
+    q.QFG(j) = f.Real();
+  }
+  for (int c = 1; c <= nc; ++c) {
+    const int node = f.Integer();
+    if (node < 1 || node > k)
+      throw common::RecordError(f.Line(), 1,
+                                "第 " + std::to_string(f.Line()) + " 行：第 " + std::to_string(c) +
+                                    " 条悬臂梁的节点号 " + std::to_string(node) + " 不在 1 到 " +
+                                    std::to_string(k) + " 之间。");
+    q.No(c) = static_cast<Int>(node);
+    const int d = CantileverEnd(node, r);
+    if (d >= 0) {
+      q.B2(node, d) = f.Real();
+      q.H2(node, d) = f.Real();
+      q.L(node, d) = f.Real();
+    }
+  }
 }
 
 bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
@@ -77,58 +136,7 @@ bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
     }
     q.ProjectName = std::move(name);
     q.Resize(n, r, nc);
-    const int k = q.Nodes();
-    for (int j = 1; j <= r - 1; ++j) q.L1(j) = f.Real();
-    for (int i = 1; i <= n; ++i) q.H1(i) = f.Real();
-    for (int node = 1; node <= k; ++node)
-      for (int d = 0; d < 4; ++d) {
-        q.B2(node, d) = f.Real();
-        q.H2(node, d) = f.Real();
-      }
-    for (int node = 1; node <= k; ++node)
-      for (List<Real>* t : {&q.LCQ, &q.LCQ1, &q.LCA1, &q.LCT, &q.LCP, &q.LCAP})
-        (*t)(node) = f.Real();
-    for (int node = 1; node <= k; ++node)
-      for (List<Real>* t : {&q.CQ, &q.CT1, &q.CT2, &q.CM, &q.CAM, &q.CP1, &q.CAP1, &q.CP2,
-                            &q.CAP2, &q.CP3, &q.CAP3})
-        (*t)(node) = f.Real();
-    for (int node = 1; node <= k; ++node)
-      for (List<Real>* t : {&q.BQ, &q.BQ1, &q.BA1, &q.BQ2, &q.BA2, &q.BT1, &q.BT2, &q.BM,
-                            &q.BAM, &q.BP1, &q.BAP1, &q.BP2, &q.BAP2, &q.BP3, &q.BAP3,
-                            &q.BP4, &q.BAP4, &q.BP5, &q.BAP5})
-        (*t)(node) = f.Real();
-    for (int node = 1; node <= k; ++node)
-      for (List<Real>* t : {&q.RCQ, &q.RCQ1, &q.RCA1, &q.RCT, &q.RCP, &q.RCAP})
-        (*t)(node) = f.Real();
-    for (int node = 1; node <= k; ++node)
-      for (int d = 0; d < 4; ++d) {
-        q.MF(node, d) = f.Real();
-        q.QF(node, d) = f.Real();
-        q.M0(node, d) = f.Real();
-        q.L(node, d) = f.Real();
-        q.KQ(node, d) = f.Integer();
-      }
-    for (int i = 1; i <= n; ++i) q.MS(i) = f.Real();
-    for (int j = 1; j <= r; ++j) {
-      q.MFG(j) = f.Real();
-      q.QFG(j) = f.Real();
-    }
-    for (int c = 1; c <= nc; ++c) {
-      const int node = f.Integer();
-      if (node < 1 || node > k) {
-        *error = "第 " + std::to_string(f.Line()) + " 行：第 " + std::to_string(c) +
-                 " 条悬臂梁的节点号 " + std::to_string(node) + " 不在 1 到 " +
-                 std::to_string(k) + " 之间。";
-        return false;
-      }
-      q.No(c) = static_cast<Int>(node);
-      const int d = CantileverEnd(node, r);
-      if (d >= 0) {
-        q.B2(node, d) = f.Real();
-        q.H2(node, d) = f.Real();
-        q.L(node, d) = f.Real();
-      }
-    }
+    ReadTables(f, q);
   } catch (const common::RecordError& e) {
     *error = e.what();
     return false;
@@ -137,21 +145,12 @@ bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
 }
 
 bool OpenProject(const std::filesystem::path& path, Project& p, std::string* error) {
-  const std::string shown = path.string();
-  auto bytes = common::ReadBytes(path);
-  if (!bytes) {
-    *error = "文件 " + shown + " 无法读取。";
-    return false;
-  }
-  auto text = common::GbkToUtf8(*bytes);
-  if (!text) {
-    *error = "文件 " + shown + " 含有无法识别的字符，不是本程序的资料文件。";
-    return false;
-  }
+  const auto text = common::ReadRecordFile(path, error);
+  if (!text) return false;
   Project fresh;
   std::string why;
   if (!ReadProjectText(*text, fresh, &why)) {
-    *error = "文件 " + shown + " 读入出错：" + why;
+    *error = "文件 " + path.string() + " 读入出错：" + why;
     return false;
   }
   // What the walks remember for the whole run stays.
@@ -162,7 +161,7 @@ bool OpenProject(const std::filesystem::path& path, Project& p, std::string* err
   fresh.H2C = p.H2C;
   fresh.B2B = p.B2B;
   fresh.H2B = p.H2B;
-  fresh.FilePath = shown;
+  fresh.FilePath = path.string();
   fresh.Rounds = 0;
   p = std::move(fresh);
   return true;
@@ -173,15 +172,8 @@ bool SaveProject(const Project& p, const std::filesystem::path& path, std::strin
     *error = "尚未建立或打开资料文件，无法存盘。";
     return false;
   }
-  std::string bytes;
-  try {
-    bytes = common::Utf8ToGbk(ProjectText(p)).value_or(std::string());
-    if (bytes.empty()) throw std::runtime_error("工程名称含有无法以 GBK 编码保存的字符");
-  } catch (const std::exception& e) {
-    *error = std::string("无法存盘：") + e.what() + "。";
-    return false;
-  }
-  return common::ReplaceFile(path, bytes, error);
+  return common::SaveRecordFile(path, [&p](common::RecordWriter& w) { WriteProject(w, p); },
+                                error);
 }
 
 }  // namespace frame

@@ -5,11 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/records.h"
 #include "frame/model.h"
 
 namespace frame {
 
-// The record text (UTF-8, CR LF) of the project's input tables.
+// Records 2 onward (spans, heights, sections, member loads, fixed-end values, storey
+// moments, foundation values, cantilevers), which the culvert's file shares. The reader
+// fills a project already sized from its first record and throws common::RecordError.
+void WriteTables(common::RecordWriter& w, const Project& p);
+void ReadTables(common::FieldReader& f, Project& q);
+
+// The records of the project's input tables; ProjectText gives them as text (UTF-8, CR LF).
+void WriteProject(common::RecordWriter& w, const Project& p);
 std::string ProjectText(const Project& p);
 
 // Reads record text into `fresh` (sized from its first record). False with a message
