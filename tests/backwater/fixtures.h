@@ -70,7 +70,7 @@ inline Project Example1() {
 inline Project TwoSections() {
   Project p = Header("小河", 1, 1, 1.1f, -0.33f, 34.8f, kNo);
   p.AA2[0] = "河口";
-  SetReach(p, 1, "上游", 300, 200, 0.033f);
+  SetReach(p, 1, "上游", 300, 50, 0.033f);
   SetSection(p, 0, {{34, 45, 0}, {36, 55, 0}}, 5);
   SetSection(p, 1, {{35, 35, 0}, {38, 50, 0}}, 6);
   return p;

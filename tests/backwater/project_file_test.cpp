@@ -23,7 +23,7 @@ TEST(ProjectFile, TwoSectionsWriteElevenLines) {
             "1\r\n"
             "1\r\n"
             "\"河口\"\r\n"
-            "\"上游\",300,200,0.033\r\n"
+            "\"上游\",300,50,0.033\r\n"
             "34,45,0\r\n"
             "36,55,0\r\n"
             "35,35,0\r\n"
