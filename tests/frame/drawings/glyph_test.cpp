@@ -1,0 +1,404 @@
+// The load sketch's glyphs on one node: the worked drawing examples (arrow scales and their
+// bounds, arrow counts and their rounding, moment symbols, point loads, cantilever dimensions)
+// and the drawings that must not fail (a partial load's count of 0, a member of length 0).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sketch_fixture.h"
+
+namespace frame::drawings {
+namespace {
+
+using draw::Step;
+using frametest::Bench;
+using frametest::Polyline;
+using frametest::TextStarting;
+
+constexpr double kTol = 1e-5;
+
+void ExpectPoints(const std::vector<std::pair<double, double>>& got,
+                  const std::vector<std::pair<double, double>>& want, const char* what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(got[i].first, want[i].first, kTol) << what << " point " << i;
+    EXPECT_NEAR(got[i].second, want[i].second, kTol) << what << " point " << i;
+  }
+}
+
+// The index of the first Line step drawn in the colour.
+size_t FirstLine(const std::vector<Step>& steps, int colour, size_t from = 0) {
+  for (size_t i = from; i < steps.size(); ++i)
+    if (steps[i].kind == Step::Line && steps[i].color == colour) return i;
+  return steps.size();
+}
+
+TEST(SketchScales, ReferenceLoadAndArrowFactor) {
+  Project p;
+  p.Resize(1, 4);
+  p.BQ(3) = -4;
+  EXPECT_EQ(ReferenceLoad(p, 4), -4);
+  EXPECT_NEAR(ArrowFactor(-4, 5), 5 / (29.7 * std::cbrt(4.0)), 1e-7);
+  EXPECT_NEAR(ArrowFactor(-4, 5), 0.106, 5e-4);
+  EXPECT_EQ(ArrowFactor(0, 5), 0);
+  // Equal magnitudes: the first wins, every beam load before any cantilever load.
+  p.BQ(1) = 2;
+  p.BQ(3) = 0;
+  p.BQ1(1) = -2;
+  p.LCQ(2) = -2;
+  EXPECT_EQ(ReferenceLoad(p, 4), 2);
+  p.RCT(4) = -2.5f;
+  EXPECT_EQ(ReferenceLoad(p, 4), -2.5f);
+}
+
+TEST(SketchScales, ArrowLengthsHeldWithinTheirBounds) {
+  Fields w;
+  w.DY = 1, w.HF = 7;  // sheet height 9: bounds 0.076 and 0.242
+  w.AK = ArrowFactor(8, 5);
+  const double sh = 9;
+  EXPECT_NEAR(BeamArrow(w, 8), 5 / 29.7, 1e-6);          // the reference load itself
+  EXPECT_NEAR(BeamArrow(w, 1), 2.5 / 29.7, 1e-6);        // an eighth: half as long
+  EXPECT_NEAR(BeamArrow(w, 0), 2.5 * sh / 297, 1e-6);    // no load: the lower bound
+  EXPECT_NEAR(BeamArrow(w, 5000), 8 * sh / 297, 1e-6);   // the upper bound
+  w.AK = 0;
+  EXPECT_NEAR(BeamArrow(w, 3), 2.5 * sh / 297, 1e-6);
+  // Columns on a sheet 21 wide: the uniform load within 3..6, the triangles within 2.5..8.
+  w.DX = 0, w.WF = 21, w.AKC = 0.2f;
+  const struct {
+    double v, lo, hi, want;
+  } columns[] = {{1, 3, 6, 0.3}, {8, 3, 6, 0.4},       {-64, 3, 6, 0.6},
+                 {0.5, 2.5, 8, 0.25}, {27, 2.5, 8, 0.6}, {-1000, 2.5, 8, 0.8}};
+  for (const auto& c : columns)
+    EXPECT_NEAR(ColumnArrow(w, c.v, c.lo, c.hi), c.want, 1e-6) << c.v;
+}
+
+// The number of arrows of partial loads: A·15/L (beams) or A·10/c (cantilevers) to the nearest
+// integer, ties to even, plus one; a count of 0, a member of length 0 or a count beyond 16 bits
+// draws a single arrow.
+TEST(SketchPartial, ArrowCountsAndSpacing) {
+  struct Case {
+    const char* what;
+    bool beam;
+    double length, a;
+    int arrows;
+    double spacing;
+  } cases[] = {
+      {"beam 2.5 intervals", true, 6, 1, 3, 0.5},
+      {"beam 3.5 intervals", true, 15, 3.5, 5, 0.875},
+      {"beam whole span", true, 6, 6, 16, 0.4},
+      {"beam longer than the span", true, 6, 12, 31, 0.4},
+      {"right cantilever 2.5 intervals", false, 2, 0.5, 3, 0.25},
+      {"right cantilever whole", false, 2, 2, 11, 0.2},
+      {"beam count rounds to 0", true, 6, 0.2, 1, 0},
+      {"beam length 0", true, 6, 0, 1, 0},
+      {"beam of span 0", true, 0, 1, 1, 0},
+      {"cantilever of length 0", false, 0, 0.5, 1, 0},
+      {"count beyond 16 bits", true, 6, 1e6, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Bench b(5, 5, 3, c.beam ? c.length : 4);
+    if (c.beam) {
+      b.project.BQ1(1) = 1, b.project.BA1(1) = static_cast<float>(c.a);
+    } else {
+      b.project.RCQ1(1) = 1, b.project.RCA1(1) = static_cast<float>(c.a);
+    }
+    b.project.L(1, kRight) = static_cast<float>(c.length);
+    b.w.DY = 1, b.w.HF = 8;
+    const auto steps = b.Run(kWindowSketch, [&](Sketch& s) {
+      if (c.beam) {
+        BeamPass(s);
+      } else {
+        EdgePass(s, true);
+      }
+    });
+    int shafts = 0;
+    std::vector<double> xs;
+    for (const Step& s : steps)
+      if (s.kind == Step::Line && s.color == draw::kRed && s.x == s.x2 && s.y != s.y2)
+        ++shafts, xs.push_back(s.x);
+    // The single arrow's leader runs straight up from it: not a shaft.
+    if (c.arrows == 1) --shafts;
+    EXPECT_EQ(shafts, c.arrows) << c.what;
+    if (c.arrows > 1) {
+      EXPECT_NEAR(std::fabs(xs[1] - xs[0]), c.spacing, 1e-6) << c.what;
+    }
+    EXPECT_TRUE(draw::AllFinite(steps)) << c.what;
+  }
+}
+
+// Left cantilever: 1 m of a 4 m cantilever, three arrows 0.5 apart from the free end, heads
+// with their node-side corner first; the dimension below at 0.15 of the storey.
+TEST(SketchPartial, LeftCantileverFromTheFreeEnd) {
+  Bench b(5, 5, 3, 6);
+  b.project.L(1, kLeft) = 4;
+  b.project.LCQ1(1) = 2, b.project.LCA1(1) = 1;
+  b.w.DY = 1, b.w.HF = 8;
+  b.w.QMB = 2;
+  const auto steps = b.Run(kWindowSketch, [](Sketch& s) { EdgePass(s, false); });
+  const size_t first = FirstLine(steps, draw::kRed);  // the tail line
+  EXPECT_NEAR(steps[first].x, 1, kTol);
+  EXPECT_NEAR(steps[first].x2, 2, kTol);
+  const auto arrow = Polyline(steps, first + 1);
+  ASSERT_EQ(arrow.size(), 5u);
+  EXPECT_NEAR(arrow[0].first, 1, kTol);
+  EXPECT_GT(arrow[2].first, arrow[0].first);  // x + AW first
+  EXPECT_NEAR(Polyline(steps, first + 5)[0].first, 1.5, kTol);
+  const Step value = TextStarting(steps, "1.00");
+  EXPECT_NEAR(value.x, 1 + 0.5 - 0.1, kTol);
+  EXPECT_NEAR(value.y, 5 + 0.15 * 3 - 1.5 * 0.05, kTol);
+}
+
+// A column moment of 2.5 at 1 m on a column at x0 = 10 from y 5 down to 9 (H = 4).
+TEST(SketchColumn, MomentSymbolAndDimension) {
+  const std::vector<std::pair<double, double>> positive = {
+      {9.4, 8.36}, {9.22, 8.18}, {9.04, 7.91}, {9.04, 7.73},
+      {9.13, 7.514}, {9.022, 7.64}, {9.148, 7.658}, {9.112, 7.514}};
+  const std::vector<std::pair<double, double>> negative = {
+      {10.6, 8.36}, {10.78, 8.18}, {10.96, 7.91}, {10.96, 7.73},
+      {10.87, 7.514}, {10.978, 7.64}, {10.852, 7.658}, {10.888, 7.514}};
+  struct Case {
+    const SketchProfile* profile;
+    double m;
+    const std::vector<std::pair<double, double>>* symbol;
+    double labelX;
+    bool dimension;
+    double dimX;
+  } cases[] = {{&kPrinterSketch, 2.5, &positive, 9.13, true, 10.6},
+               {&kPrinterSketch, -2.5, &negative, 10.888, false, 0},
+               {&kWindowSketch, 2.5, &positive, 9.13, true, 10.6},
+               {&kWindowSketch, -2.5, &negative, 10.888, true, 9.4}};
+  for (const Case& c : cases) {
+    Bench b(10, 5, 4, 6);
+    b.project.CM(1) = static_cast<float>(c.m), b.project.CAM(1) = 1;
+    const auto steps = b.Run(*c.profile, [](Sketch& s) { ColumnPass(s); });
+    ExpectPoints(Polyline(steps, FirstLine(steps, draw::kRed)), *c.symbol, "symbol");
+    const Step label = TextStarting(steps, "M=");
+    EXPECT_EQ(label.text, c.m > 0 ? "M=2.50" : "M=-2.50");
+    EXPECT_NEAR(label.x, c.labelX - 2 * 0.1, kTol);
+    EXPECT_NEAR(label.y, 7.514 - 1.5 * 0.05, kTol);
+    const size_t dim = FirstLine(steps, draw::kBlack);
+    ASSERT_EQ(dim < steps.size(), c.dimension);
+    if (!c.dimension) continue;
+    ExpectPoints(Polyline(steps, dim), {{c.dimX + 0.09, 8.18}, {c.dimX, 8}, {c.dimX, 8.45}},
+                 "upper half");
+    ExpectPoints(Polyline(steps, dim + 2), {{c.dimX, 8.55}, {c.dimX, 9}, {c.dimX - 0.09, 8.82}},
+                 "lower half");
+    const double reach = c.dimX > 10 ? 10.8 : 9.2;
+    ExpectPoints(Polyline(steps, dim + 4), {{10, 8}, {reach, 8}}, "extension");
+    const Step value = TextStarting(steps, "1.00");
+    EXPECT_NEAR(value.x, c.dimX - 0.1, kTol);
+    EXPECT_NEAR(value.y, 8.5 - 0.05, kTol);
+  }
+}
+
+// Column point loads at x0 = 10, y 5 to 9: a quarter-storey arrow onto the axis, its label at
+// the tail, the height dimension of load 1 (and of a positive load 2 on the window).
+TEST(SketchColumn, PointLoads) {
+  struct Case {
+    const SketchProfile* profile;
+    int load;
+    double v, a;
+    std::vector<std::pair<double, double>> arrow;
+    double labelX;
+    double dimX;  // 0: no dimension
+  } cases[] = {
+      {&kPrinterSketch, 1, 3, 2, {{9, 7}, {10, 7}, {9.8, 7.05}, {9.8, 6.95}, {10, 7}}, 9 - 0.4,
+       10.6},
+      {&kPrinterSketch, 1, -3, 2, {{11, 7}, {10, 7}, {10.2, 7.05}, {10.2, 6.95}, {10, 7}}, 11, 0},
+      {&kWindowSketch, 1, -3, 2, {{11, 7}, {10, 7}, {10.2, 7.05}, {10.2, 6.95}, {10, 7}}, 11,
+       9.4},
+      {&kWindowSketch, 2, 3, 2, {{9, 7}, {10, 7}, {9.8, 7.05}, {9.8, 6.95}, {10, 7}}, 9 - 0.4,
+       10.8},
+      {&kPrinterSketch, 2, 3, 2, {{9, 7}, {10, 7}, {9.8, 7.05}, {9.8, 6.95}, {10, 7}}, 9 - 0.4,
+       0},
+      {&kWindowSketch, 1, 3, 0.25, {{9, 8.75}, {10, 8.75}, {9.8, 8.8}, {9.8, 8.7}, {10, 8.75}},
+       9 - 0.4, 0},  // at most five lines above the foot: no dimension
+  };
+  for (const Case& c : cases) {
+    Bench b(10, 5, 4, 6);
+    auto& value = c.load == 1 ? b.project.CP1 : b.project.CP2;
+    auto& position = c.load == 1 ? b.project.CAP1 : b.project.CAP2;
+    value(1) = static_cast<float>(c.v), position(1) = static_cast<float>(c.a);
+    const auto steps = b.Run(*c.profile, [](Sketch& s) { ColumnPass(s); });
+    ExpectPoints(Polyline(steps, FirstLine(steps, draw::kRed)), c.arrow, "arrow");
+    const Step label = TextStarting(steps, c.load == 1 ? "P1=" : "P2=");
+    EXPECT_NEAR(label.x, c.labelX, kTol);
+    EXPECT_NEAR(label.y, c.arrow[1].second - 0.05, kTol);
+    const size_t dim = FirstLine(steps, draw::kBlack);
+    ASSERT_EQ(dim < steps.size(), c.dimX != 0) << c.load << " " << c.v;
+    if (c.dimX == 0) continue;
+    EXPECT_NEAR(Polyline(steps, dim)[1].first, c.dimX, kTol);
+    EXPECT_NEAR(TextStarting(steps, "2.00").x, c.dimX - 0.1, kTol);
+  }
+}
+
+// Beam point loads on a storey 3 high: the arrow's length alternates 0.1 and 0.15 of it;
+// load 1 gets its position dimension beyond five character cells from the node.
+TEST(SketchBeam, PointLoads) {
+  const double x0 = 2, y0 = 4, tw = 0.1, th = 0.05;
+  {
+    Bench b(x0, y0, 3, 6);
+    b.project.BP3(1) = 5, b.project.BAP3(1) = 2;
+    const auto steps = b.Run(kPrinterSketch, [](Sketch& s) { BeamPass(s); });
+    ExpectPoints(Polyline(steps, FirstLine(steps, draw::kRed)),
+                 {{4, 3.7}, {4, 4}, {3.976, 3.88}, {4.024, 3.88}, {4, 4}}, "load 3");
+    const Step label = TextStarting(steps, "P3=");
+    EXPECT_EQ(label.text, "P3=5.00");
+    EXPECT_NEAR(label.x, 4 - 2 * tw, kTol);
+    EXPECT_NEAR(label.y, 3.7 - 2 * th, kTol);
+    EXPECT_EQ(FirstLine(steps, draw::kBlack), steps.size());
+  }
+  {
+    Bench b(x0, y0, 3, 6);
+    b.project.BP1(1) = 10, b.project.BAP1(1) = 2.5f;
+    for (const SketchProfile* profile : {&kWindowSketch, &kPrinterSketch}) {
+      const auto steps = b.Run(*profile, [](Sketch& s) { BeamPass(s); });
+      EXPECT_EQ(TextStarting(steps, "P1=").text, "P1=10.00");
+      const size_t dim = FirstLine(steps, draw::kBlack);
+      ExpectPoints(Polyline(steps, dim),
+                   {{2.12, 4.201}, {2, 4.225}, {4.5, 4.225}, {4.38, 4.249}}, "dimension");
+      ExpectPoints(Polyline(steps, dim + 3), {{4.5, 4}, {4.5, 4.3}}, "extension");
+      const Step value = TextStarting(steps, "2.50");
+      EXPECT_NEAR(value.x, 2 + 1.25 - tw, kTol);
+      EXPECT_NEAR(value.y, 4.225 - 1.2 * th, kTol);
+    }
+  }
+  // A negative load 1 and a load 2: dimensioned on the window, not on the printer.
+  for (int load : {1, 2}) {
+    Bench b(x0, y0, 3, 6);
+    (load == 1 ? b.project.BP1 : b.project.BP2)(1) = -3;
+    (load == 1 ? b.project.BAP1 : b.project.BAP2)(1) = 2;
+    const auto win = b.Run(kWindowSketch, [](Sketch& s) { BeamPass(s); });
+    const auto prn = b.Run(kPrinterSketch, [](Sketch& s) { BeamPass(s); });
+    EXPECT_EQ(FirstLine(prn, draw::kBlack), prn.size()) << load;
+    const size_t dim = FirstLine(win, draw::kBlack);
+    ASSERT_LT(dim, win.size()) << load;
+    EXPECT_NEAR(Polyline(win, dim)[1].second, y0 - (load == 1 ? 0.075 : 0.125) * 3, kTol);
+  }
+}
+
+// A beam moment of ±12 at 1.5 m: the arch over its point, the label left of a clockwise
+// symbol and from the start of an anticlockwise one, the dimension on the other side.
+TEST(SketchBeam, MomentSymbol) {
+  const double x0 = 2, y0 = 4, h = 3, ah = 0.045 * h, aw = 0.0225 * h, xm = 3.5;
+  for (double m : {12.0, -12.0}) {
+    Bench b(x0, y0, h, 6);
+    b.project.BM(1) = static_cast<float>(m), b.project.BAM(1) = 1.5f;
+    for (const SketchProfile* profile : {&kWindowSketch, &kPrinterSketch}) {
+      const auto steps = b.Run(*profile, [](Sketch& s) { BeamPass(s); });
+      const double t = m > 0 ? 1 : -1, yb = y0 - 0.45;
+      ExpectPoints(Polyline(steps, FirstLine(steps, draw::kRed)),
+                   {{xm - t * 2 * ah, yb}, {xm - t * ah, yb - aw}, {xm, yb - 2 * aw},
+                    {xm + t * ah, yb - 2 * aw}, {xm + t * 2 * ah, yb - aw}, {xm + t * 3 * ah, yb},
+                    {xm + t * 2 * ah, yb - 1.8 * aw}, {xm + t * 1.5 * ah, yb - 0.5 * aw},
+                    {xm + t * 3 * ah, yb}},
+                   "symbol");
+      const Step label = TextStarting(steps, "M=");
+      EXPECT_EQ(label.text, m > 0 ? "M=12.00" : "M=-12.00");
+      EXPECT_NEAR(label.x, m > 0 ? xm - 2 * ah - 3.5 * 0.1 : xm + 2 * ah, kTol);
+      const double yd = y0 + t * 0.075 * h;
+      const size_t dim = FirstLine(steps, draw::kBlack);
+      ExpectPoints(Polyline(steps, dim), {{x0 + ah, yd - aw}, {x0, yd}, {xm, yd}, {xm - ah, yd + aw}},
+                   "dimension");
+      // The mark at the moment's point: red below a positive moment on the printer only.
+      const bool red = m > 0 && profile == &kPrinterSketch;
+      const size_t mark = dim + 3;
+      ASSERT_EQ(steps[mark].kind, Step::Line);
+      EXPECT_EQ(steps[mark].color, red ? draw::kRed : draw::kBlack);
+      EXPECT_NEAR(steps[mark].y2, y0 + t * 0.15 * h, kTol);
+      EXPECT_NEAR(TextStarting(steps, "1.50").y, yd - 1.5 * 0.05, kTol);
+    }
+  }
+}
+
+// Triangles: 16 arrows on a beam with heads on the nine longest, 11 on a cantilever with heads
+// on the six nearest the node; a positive beam triangle stands on the uniform load's arrows.
+TEST(SketchTriangle, ArrowsHeadsAndBase) {
+  struct Case {
+    const char* what;
+    std::function<void(Project&)> load;
+    std::function<void(Sketch&)> pass;
+    int arrows, heads;
+  } cases[] = {
+      {"BT1", [](Project& p) { p.BT1(1) = 2.5f; }, BeamPass, 16, 9},
+      {"BT2", [](Project& p) { p.BT2(1) = -3; }, BeamPass, 16, 9},
+      {"RCT", [](Project& p) { p.RCT(1) = 1, p.L(1, kRight) = 2; },
+       [](Sketch& s) { EdgePass(s, true); }, 11, 6},
+      {"LCT", [](Project& p) { p.LCT(1) = -1, p.L(1, kLeft) = 2; },
+       [](Sketch& s) { EdgePass(s, false); }, 11, 6},
+  };
+  for (const Case& c : cases) {
+    Bench b(5, 5, 3, 6);
+    b.w.DY = 1, b.w.HF = 8, b.w.QMB = 3;
+    c.load(b.project);
+    const auto steps = b.Run(kWindowSketch, c.pass);
+    int arrows = 0, heads = 0;
+    for (size_t i = FirstLine(steps, draw::kRed) + 1; i < steps.size(); ++i) {
+      if (steps[i].kind == Step::Line && steps[i].color == draw::kRed && steps[i].x == steps[i].x2)
+        ++arrows;
+      if (steps[i].kind == Step::LineTo) ++heads;
+    }
+    EXPECT_EQ(arrows, c.arrows) << c.what;
+    EXPECT_EQ(heads, 3 * c.heads) << c.what;
+  }
+  Bench b(5, 5, 3, 6);
+  b.w.DY = 1, b.w.HF = 8, b.w.QMB = 2.5f;
+  b.project.BQ(1) = 1;
+  b.project.BT1(1) = 2.5f;
+  const auto steps = b.Run(kWindowSketch, [](Sketch& s) { BeamPass(s); });
+  EXPECT_GT(TextStarting(steps, "q=2.50").x, 5 + 6);  // right of the beam's right end
+  // Its sloping side, the first line after the uniform load's label, starts on that load's
+  // arrow tails.
+  size_t i = 0;
+  while (i < steps.size() && steps[i].text != "q=1.00") ++i;
+  const size_t side = FirstLine(steps, draw::kRed, i);
+  ASSERT_LT(side, steps.size());
+  EXPECT_NEAR(steps[side].x, 5, kTol);
+  EXPECT_NEAR(steps[side].y, 5 - b.w.AQ, kTol);
+  EXPECT_NEAR(steps[side].y2, 5 - b.w.AQ - b.w.AL, kTol);
+}
+
+// The cantilever dimensions of the labels pass: a 1.5 m cantilever, section 0.2 × 0.4, on a
+// storey 3 high; the left free-end barb runs outward on the window, inward on the printer.
+TEST(SketchLabels, CantileverDimensions) {
+  for (const SketchProfile* profile : {&kWindowSketch, &kPrinterSketch}) {
+    for (bool right : {true, false}) {
+      Bench b(5, 5, 3, 6);
+      const int node = right ? 2 : 1, end = right ? kRight : kLeft, dir = right ? 1 : -1;
+      b.project.L(node, end) = 1.5f;
+      b.project.B2(node, end) = 0.2f;
+      b.project.H2(node, end) = 0.4f;
+      b.w.DY = 1, b.w.HF = 8, b.w.AQ = 0.3f;
+      const auto steps = b.Run(*profile, [](Sketch& s) { SectionLabels(s); });
+      const double xk = right ? 11 : 5, yd = 5 + 0.66, xf = xk + dir * 1.5;
+      const double ah = profile->barbsFromBeamLoad ? 0.3 * 2.5 * 10 / 297 : 0.09, aw = 0.01;
+      const double barb = !right && profile->leftFreeBarbOutward ? -ah : -dir * ah;
+      ExpectPoints(Polyline(steps, FirstLine(steps, draw::kMagenta)),
+                   {{xk + dir * ah, yd - aw}, {xk, yd}, {xf, yd}, {xf + barb, yd + aw}},
+                   right ? "right" : "left");
+      const Step length = TextStarting(steps, "L=");
+      EXPECT_EQ(length.text, "L=1.5");
+      EXPECT_NEAR(length.x, xk + dir * 0.75 - 1.5 * 0.1, kTol);
+      EXPECT_NEAR(length.y, yd - 1.3 * 0.05, kTol);
+      EXPECT_EQ(TextStarting(steps, "悬梁=").text, "悬梁=0.2*0.4");
+    }
+  }
+}
+
+// Section labels: every beam and column wider than 0.01, the last row's columns outside.
+TEST(SketchLabels, MembersWiderThanOneCentimetre) {
+  Bench b(5, 5, 3, 6);
+  b.project.B2(1, kRight) = 0.011f;
+  b.project.B2(2, kRight) = 0.3f;  // last row: no beam label
+  b.project.B2(1, kDown) = 0.01f;  // not over 0.01
+  b.project.B2(2, kDown) = 0.4f, b.project.H2(2, kDown) = 0.6f;
+  const auto steps = b.Run(kWindowSketch, [](Sketch& s) { SectionLabels(s); });
+  EXPECT_EQ(TextStarting(steps, "梁断面=").text, "梁断面=0.01*0.");  // "0.##" keeps its point
+  const Step column = TextStarting(steps, "柱断面=");
+  EXPECT_EQ(column.text, "柱断面=0.4*0.6");
+  EXPECT_NEAR(column.x, 11 + 0.2 * 6, kTol);  // 0.2 of the span to its left
+  EXPECT_EQ(frametest::Texts(steps).size(), 2u);
+}
+
+}  // namespace
+}  // namespace frame::drawings

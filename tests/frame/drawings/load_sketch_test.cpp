@@ -1,0 +1,250 @@
+// The whole load sketch on a frame with every kind of load: what it shows and in which colour,
+// where the window's and the printer's sketches differ, and the frames it refuses.
+#include "frame/drawings/load_sketch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "frame/project_file.h"
+#include "sketch_fixture.h"
+
+namespace frame::drawings {
+namespace {
+
+using draw::Step;
+using frametest::EveryLoadFrame;
+using frametest::Texts;
+using frametest::UnloadedFrame;
+
+int CountStarting(const std::vector<std::string>& texts, const std::string& prefix) {
+  return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+    return t.rfind(prefix, 0) == 0;
+  }));
+}
+
+bool IsNodeNumber(const std::string& t) {
+  return t.size() == 2 && t[0] == ' ' && t[1] >= '1' && t[1] <= '9';
+}
+
+TEST(LoadSketch, ShowsEveryLoadOnceWithItsLabel) {
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    const draw::Sheet sheet = LoadSketch(EveryLoadFrame(), target);
+    ASSERT_TRUE(sheet.ok) << sheet.message;
+    EXPECT_TRUE(draw::AllFinite(sheet.steps));
+    const auto texts = Texts(sheet.steps);
+    const bool printer = target == draw::Target::Printer;
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), IsNodeNumber), printer ? 12 : 6);
+    EXPECT_EQ(CountStarting(texts, "q="), 17);
+    EXPECT_EQ(CountStarting(texts, "M="), 4);
+    EXPECT_EQ(CountStarting(texts, "P"), 13);
+    EXPECT_EQ(CountStarting(texts, "梁断面="), 3);  // node 4 has no beam, row 3 none
+    EXPECT_EQ(CountStarting(texts, "柱断面="), 6);
+    EXPECT_EQ(CountStarting(texts, "L="), 2);
+    EXPECT_EQ(CountStarting(texts, "悬梁="), 2);
+    EXPECT_EQ(sheet.steps.front().kind == Step::Cls, !printer);
+    EXPECT_EQ(sheet.steps.back().kind == Step::EndDoc, printer);
+  }
+}
+
+// Outline and node numbers blue, loads and their labels red, dimensions black, sections and
+// cantilever lengths magenta.
+TEST(LoadSketch, ColourOfEachKind) {
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    const auto shown = frametest::Colours(LoadSketch(EveryLoadFrame(), target).steps);
+    std::vector<int> lineColours;
+    for (const auto& s : shown) {
+      if (s.text.empty()) {
+        lineColours.push_back(s.colour);
+        continue;
+      }
+      int want = draw::kBlack;  // title, note, dimension values
+      if (IsNodeNumber(s.text)) want = draw::kBlue;
+      for (const char* p : {"q=", "M=", "P"})
+        if (s.text.rfind(p, 0) == 0) want = draw::kRed;
+      for (const char* p : {"梁断面=", "柱断面=", "L=", "悬梁="})
+        if (s.text.rfind(p, 0) == 0) want = draw::kMagenta;
+      EXPECT_EQ(s.colour, want) << s.text;
+    }
+    for (int c : {draw::kBlue, draw::kRed, draw::kBlack, draw::kMagenta})
+      EXPECT_GT(std::count(lineColours.begin(), lineColours.end(), c), 10) << std::hex << c;
+    EXPECT_EQ(std::count_if(lineColours.begin(), lineColours.end(),
+                            [](int c) {
+                              return c != draw::kBlue && c != draw::kRed && c != draw::kBlack &&
+                                     c != draw::kMagenta;
+                            }),
+              0);
+  }
+}
+
+TEST(LoadSketch, PageTitleNoteAndNumbersPerTarget) {
+  const Project p = EveryLoadFrame();
+  const auto win = LoadSketch(p, draw::Target::Window).steps;
+  const auto prn = LoadSketch(p, draw::Target::Printer).steps;
+  // Sheet 2·3.6 + 10.5 wide, 2·1.32 + 6.6 high.
+  const double dx = 3.6, dy = 0.2 * 6.6f;
+  const Step wt = frametest::TextStarting(win, "工程荷载草图");
+  const Step pt = frametest::TextStarting(prn, "工程荷载草图");
+  EXPECT_NEAR(wt.x, 0.2 * dx, 1e-5);
+  EXPECT_NEAR(wt.y, 0.1 * dy, 1e-5);
+  EXPECT_NEAR(pt.x, dx + 0.5 * 10.5, 1e-5);
+  EXPECT_NEAR(pt.y, 0.075 * dy, 1e-5);
+  EXPECT_EQ(frametest::TextStarting(win, "附:1").text, kWindowSketch.note);
+  EXPECT_EQ(frametest::TextStarting(prn, "附:1").text, kPrinterSketch.note);
+  // The printed numbers of rows 2 and 3 stand twice, 0.7 character cells apart.
+  std::vector<Step> twos;
+  for (const Step& s : prn)
+    if (s.kind == Step::Text && s.text == " 2") twos.push_back(s);
+  ASSERT_EQ(twos.size(), 2u);
+  EXPECT_NEAR(twos[1].x - twos[0].x, 0.7 * (2 * dx + 10.5) / 76, 1e-5);
+  std::vector<Step> ones;
+  for (const Step& s : prn)
+    if (s.kind == Step::Text && s.text == " 1") ones.push_back(s);
+  ASSERT_EQ(ones.size(), 2u);
+  EXPECT_EQ(ones[0].x, ones[1].x);
+}
+
+// What one load adds to the unloaded frame's sketch, on the window and on the printer.
+std::vector<std::string> Added(const Project& loaded, draw::Target target) {
+  auto a = frametest::Visible(LoadSketch(loaded, target).steps);
+  auto b = frametest::Visible(LoadSketch(UnloadedFrame(), target).steps);
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  std::vector<std::string> added, removed;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(added));
+  std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(removed));
+  for (const std::string& r : removed) added.push_back("removed " + r);
+  return added;
+}
+
+// Each load kind alone: the window and the printer draw it alike, except where the printed
+// sketch has its own rule (a positive beam moment's red mark; no dimension for a negative
+// beam point load 1, for point loads 2 to 5, for a negative column moment, a negative column
+// point load 1 or a positive point load 2; a negative right partial load dimensioned; the
+// right triangle's own scale; the cantilever barbs sized from the last right cantilever's
+// uniform load).
+TEST(LoadSketch, WindowAndPrinterDifferOnlyWhereListed) {
+  using Set = std::function<void(Project&)>;
+  struct Case {
+    const char* what;
+    Set load;
+    bool differs;
+  } cases[] = {
+      {"BQ +", [](Project& p) { p.BQ(1) = 2; }, false},
+      {"BQ -", [](Project& p) { p.BQ(1) = -2; }, false},
+      {"BQ1 +", [](Project& p) { p.BQ1(1) = 1, p.BA1(1) = 2; }, false},
+      {"BQ1 -", [](Project& p) { p.BQ1(1) = -1, p.BA1(1) = 2; }, false},
+      {"BQ2 +", [](Project& p) { p.BQ2(1) = 1, p.BA2(1) = 1.5f; }, false},
+      {"BQ2 -", [](Project& p) { p.BQ2(1) = -1, p.BA2(1) = 1.5f; }, false},
+      {"BT1 +", [](Project& p) { p.BT1(1) = 1.5f; }, false},
+      {"BT1 -", [](Project& p) { p.BT1(1) = -1.5f; }, false},
+      {"BT2 +", [](Project& p) { p.BT2(2) = 1; }, false},
+      {"BT2 -", [](Project& p) { p.BT2(2) = -1; }, false},
+      {"BM +", [](Project& p) { p.BM(1) = 3, p.BAM(1) = 2; }, true},
+      {"BM -", [](Project& p) { p.BM(1) = -3, p.BAM(1) = 2; }, false},
+      {"BP1 +", [](Project& p) { p.BP1(1) = 10, p.BAP1(1) = 2.5f; }, false},
+      {"BP1 + near the node", [](Project& p) { p.BP1(1) = 10, p.BAP1(1) = 0.5f; }, false},
+      {"BP1 -", [](Project& p) { p.BP1(1) = -10, p.BAP1(1) = 2.5f; }, true},
+      {"BP2 +", [](Project& p) { p.BP2(1) = 5, p.BAP2(1) = 4; }, true},
+      {"BP2 -", [](Project& p) { p.BP2(1) = -5, p.BAP2(1) = 4; }, true},
+      {"BP2 + near the node", [](Project& p) { p.BP2(1) = 5, p.BAP2(1) = 0.5f; }, false},
+      {"BP3", [](Project& p) { p.BP3(1) = 2, p.BAP3(1) = 3; }, false},
+      {"BP4", [](Project& p) { p.BP4(1) = -3, p.BAP4(1) = 5; }, false},
+      {"BP5", [](Project& p) { p.BP5(1) = 1, p.BAP5(1) = 3; }, false},
+      {"CQ +", [](Project& p) { p.CQ(1) = 1; }, false},
+      {"CQ -", [](Project& p) { p.CQ(2) = -1; }, false},
+      {"CT1 +", [](Project& p) { p.CT1(1) = 0.5f; }, false},
+      {"CT1 -", [](Project& p) { p.CT1(1) = -0.5f; }, false},
+      {"CT2 +", [](Project& p) { p.CT2(4) = 0.8f; }, false},
+      {"CT2 -", [](Project& p) { p.CT2(4) = -0.8f; }, false},
+      {"CM +", [](Project& p) { p.CM(1) = 2.5f, p.CAM(1) = 1; }, false},
+      {"CM -", [](Project& p) { p.CM(1) = -2.5f, p.CAM(1) = 1; }, true},
+      {"CP1 +", [](Project& p) { p.CP1(1) = 3, p.CAP1(1) = 2; }, false},
+      {"CP1 -", [](Project& p) { p.CP1(1) = -3, p.CAP1(1) = 2; }, true},
+      {"CP1 - near the foot", [](Project& p) { p.CP1(1) = -3, p.CAP1(1) = 0.2f; }, false},
+      {"CP2 +", [](Project& p) { p.CP2(1) = 2, p.CAP2(1) = 2.5f; }, true},
+      {"CP2 -", [](Project& p) { p.CP2(1) = -2, p.CAP2(1) = 2.5f; }, false},
+      {"CP3", [](Project& p) { p.CP3(1) = 2, p.CAP3(1) = 2.5f; }, false},
+      {"RCQ +", [](Project& p) { p.RCQ(6) = 1.2f; }, true},
+      {"RCQ -", [](Project& p) { p.RCQ(6) = -1.2f; }, true},
+      {"RCQ1 +", [](Project& p) { p.RCQ1(6) = 0.8f, p.RCA1(6) = 0.6f; }, false},
+      {"RCQ1 -", [](Project& p) { p.RCQ1(6) = -0.8f, p.RCA1(6) = 0.6f; }, true},
+      {"RCT +", [](Project& p) { p.RCT(6) = 0.9f; }, true},
+      {"RCT -", [](Project& p) { p.RCT(6) = -0.9f; }, true},
+      {"RCP +", [](Project& p) { p.RCP(6) = 2, p.RCAP(6) = 1; }, false},
+      {"RCP -", [](Project& p) { p.RCP(6) = -2, p.RCAP(6) = 1; }, false},
+      {"LCQ +", [](Project& p) { p.LCQ(1) = 1; }, false},
+      {"LCQ -", [](Project& p) { p.LCQ(1) = -1; }, false},
+      {"LCQ1 +", [](Project& p) { p.LCQ1(1) = 0.7f, p.LCA1(1) = 0.5f; }, false},
+      {"LCQ1 -", [](Project& p) { p.LCQ1(1) = -0.7f, p.LCA1(1) = 0.5f; }, false},
+      {"LCT +", [](Project& p) { p.LCT(1) = 0.6f; }, false},
+      {"LCT -", [](Project& p) { p.LCT(1) = -0.6f; }, false},
+      {"LCP +", [](Project& p) { p.LCP(1) = 1.5f, p.LCAP(1) = 1.2f; }, false},
+      {"LCP -", [](Project& p) { p.LCP(1) = -1.5f, p.LCAP(1) = 1.2f; }, false},
+  };
+  for (const Case& c : cases) {
+    Project p = UnloadedFrame();
+    c.load(p);
+    const auto win = Added(p, draw::Target::Window), prn = Added(p, draw::Target::Printer);
+    EXPECT_FALSE(win.empty()) << c.what;
+    EXPECT_EQ(win != prn, c.differs) << c.what;
+  }
+}
+
+// A beam load stored at a node of the last row (no beam to its right) stays at that node: the
+// right-end partial load is measured from the node itself.
+TEST(LoadSketch, BeamLoadAtTheLastRowStaysThere) {
+  Project p = UnloadedFrame();
+  p.BQ2(6) = 1, p.BA2(6) = 1;
+  p.BQ2(3) = -1, p.BA2(3) = 1;
+  p.BQ(6) = 2;
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    const draw::Sheet sheet = LoadSketch(p, target);
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_TRUE(draw::AllFinite(sheet.steps));
+    const double x6 = 3.6 + 6 + 4.5;
+    int tails = 0;
+    for (const Step& s : sheet.steps)
+      if (s.kind == Step::Line && s.color == draw::kRed && std::abs(s.x - x6) < 1e-5 &&
+          std::abs(s.x2 - (x6 - 1)) < 1e-5 && s.y == s.y2)
+        ++tails;
+    EXPECT_EQ(tails, 2);
+  }
+}
+
+TEST(LoadSketch, RefusesAFrameWithoutExtent) {
+  Project oneRow;
+  oneRow.Resize(2, 1);
+  oneRow.H1(1) = 3, oneRow.H1(2) = 3;
+  oneRow.BQ(1) = 1;
+  Project flat = EveryLoadFrame();
+  flat.H1(1) = flat.H1(2) = 0;
+  for (const Project* p : {&oneRow, &flat})
+    for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+      const draw::Sheet sheet = LoadSketch(*p, target);
+      EXPECT_FALSE(sheet.ok);
+      EXPECT_EQ(sheet.message, kZeroExtentMessage);
+      EXPECT_TRUE(sheet.steps.empty());
+    }
+}
+
+// The help text's worked example, as its project file holds it.
+TEST(LoadSketch, HelpExample) {
+  Project p;
+  std::string error;
+  ASSERT_TRUE(OpenProject(FRAME_DATA_DIR "/example.Txt", p, &error)) << error;
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    const draw::Sheet sheet = LoadSketch(p, target);
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_TRUE(draw::AllFinite(sheet.steps));
+    const auto texts = Texts(sheet.steps);
+    EXPECT_EQ(CountStarting(texts, "柱断面="), 6);
+    EXPECT_EQ(CountStarting(texts, "梁断面="), 3);
+    EXPECT_EQ(CountStarting(texts, " 3600"), 1);
+    EXPECT_EQ(CountStarting(texts, " 4500"), 2);
+  }
+}
+
+}  // namespace
+}  // namespace frame::drawings
