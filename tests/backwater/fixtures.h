@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backwater/help_text.h"
 #include "backwater/model.h"
 
 namespace backwater::testing {
@@ -49,20 +50,12 @@ inline Project Header(const std::string& name, int n, int mn, Real a, Real c1, R
   return p;
 }
 
-// Worked example 1 of the help text: four reaches, main and side channel apart; the reach
-// lengths 300, 400, 400, 300 from the stations of its schematic.
+// Worked example 1 of the help text (four reaches, main and side channel apart), with place
+// names.
 inline Project Example1() {
-  Project p = Header("例一", 4, 3, 1.1f, -0.33f, 34.8f, kYes);
-  p.AA2[0] = "河口";
-  SetReach(p, 1, "甲村", 300, 200, 0.033f, 0.040f);
-  SetReach(p, 2, "乙村", 400, 190, 0.033f, 0.040f);
-  SetReach(p, 3, "丙村", 400, 190, 0.040f, 0.048f);
-  SetReach(p, 4, "丁村", 300, 180, 0.033f, 0.040f);
-  SetSection(p, 0, {{34, 45, 10}, {35, 50, 12}, {36, 55, 14}, {37, 60, 16}}, 5);
-  SetSection(p, 1, {{35, 35, 12}, {36, 40, 14}, {37, 45, 16}, {39.5f, 57.5f, 18}}, 6);
-  SetSection(p, 2, {{36, 20, 8}, {37, 25, 10}, {38, 30, 12}, {39.75f, 38, 14}}, 7);
-  SetSection(p, 3, {{37, 30, 10}, {38, 35, 12}, {39, 40, 14}, {40, 45, 16}}, 8);
-  SetSection(p, 4, {{37.5f, 35, 12}, {38.5f, 40, 14}, {39.5f, 45, 16}, {40.5f, 50, 18}}, 9);
+  Project p = ExampleOne();
+  const char* names[] = {"河口", "甲村", "乙村", "丙村", "丁村"};
+  for (int i = 0; i <= 4; ++i) p.AA2[i] = names[i];
   return p;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "backwater/help_text.h"
 #include "backwater/step.h"
 #include "common/textfile.h"
 #include "fixtures.h"
@@ -107,6 +108,21 @@ TEST(ReportPages, SavedInGbkWithCrLf) {
   EXPECT_EQ(common::ReadBytes(dir / "HD-2A.out"), Golden("split_two_pages_HD-2A.out"));
   EXPECT_EQ(common::ReadBytes(dir / "HD-2B.out"), Golden("split_two_pages_HD-2B.out"));
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace backwater
+
+namespace backwater {
+namespace {
+
+// The help file is written in the Chinese code page: every line of the text must convert.
+TEST(UsageText, EveryLineConvertsToGbk) {
+  const std::vector<std::string> text = UsageText();
+  ASSERT_GT(text.size(), 100u);
+  for (const std::string& line : text) EXPECT_TRUE(common::Utf8ToGbk(line)) << line;
+  EXPECT_EQ(text[1], "    天然河道水面线计算说明：");
+  EXPECT_EQ(text.back(), "");
 }
 
 }  // namespace
