@@ -4,16 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/numtext.h"
+#include "backwater_bridges/model.h"
 
 namespace backwater_bridges {
-
-using common::Int;
-using common::Real;
-
-// The structure type that selects the bridge table; every other type is a weir-bridge.
-inline const std::string kBridgeKind = "建桥";
-inline const std::string kWeirKind = "建陂桥";
 
 struct Span {
   Real B = 0;  // clear width, m
@@ -24,7 +17,7 @@ struct Span {
 struct AffluxInput {
   int IX = 0;
   int N4 = 0;          // its section (printed only)
-  std::string Kind;
+  std::string Kind;    // "建桥" selects the bridge table, every other type the weir table
   Real MM = 0;         // discharge coefficient m
   Real EE1 = 0;        // side-contraction coefficient ε
   std::vector<Span> spans;

@@ -68,6 +68,21 @@ class FieldReader {
 bool SaveRecordFile(const std::filesystem::path& path,
                     const std::function<void(RecordWriter&)>& write, std::string* error);
 
+// A whole project read by `read(FieldReader&, P&)` from file content (UTF-8) into a fresh P;
+// nullopt with the message of the RecordError it threw (naming the line) otherwise.
+template <class P, class Read>
+std::optional<P> ParseRecords(const std::string& utf8, std::string* error, Read&& read) {
+  P p;
+  try {
+    FieldReader in(utf8);
+    read(in, p);
+  } catch (const RecordError& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+  return p;
+}
+
 // A project file's content as UTF-8; nullopt with the reason (unreadable, not GBK) otherwise.
 std::optional<std::string> ReadRecordFile(const std::filesystem::path& path, std::string* error);
 

@@ -195,3 +195,25 @@ TEST(StepReach, ExtensionWithoutWidthStopsNamingTheSection) {
   EXPECT_FALSE(res.ok);
   EXPECT_NE(res.error.find("第 4 断面"), std::string::npos) << res.error;
 }
+
+TEST(StepReach, AnEstimateWhereTheSectionCarriesNoFlowIsHalvedInsideTheTable) {
+  // The first estimate falls below level 0, where the widths extended downwards vanish; the
+  // balance lies inside the table, and halving finds it there.
+  const SectionTable down =
+      MakeTable({10, 11.5961742f, 12.2907858f, 13.733161f, 14.833003f, 15.1156149f},
+                {7.69261742f, 16.7392197f, 12.4691925f, 8.36129665f, 18.312294f, 29.2125092f},
+                std::vector<Real>(6, 0), 25.1969128f, 0.03f, 0.04f);
+  const SectionTable up =
+      MakeTable({10.6038704f, 11.2859945f, 12.6432762f, 13.7279015f, 15.1416006f},
+                {32.4053993f, 37.1756172f, 37.7526474f, 37.6423607f, 49.3553123f},
+                std::vector<Real>(5, 0), 8.40205765f, 0.03f, 0.04f);
+  Reach r = MakeReach(down, up, 10.7219753f, 36.3704338f, 1378.39856f);
+  r.A = 1.10504174f;
+  const ReachResult res = StepReach(r);
+  ASSERT_TRUE(res.ok) << res.error;
+  ASSERT_EQ(res.warnings.size(), 1u);
+  EXPECT_FALSE(res.warnings[0].above);
+  EXPECT_GT(res.ZC, up.Z[0]);
+  EXPECT_LT(res.ZC, up.Z[up.Top()]);
+  EXPECT_LT(std::fabs(Imbalance(r, res)), 0.0101);
+}

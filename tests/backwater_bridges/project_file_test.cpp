@@ -1,0 +1,120 @@
+// Pellisk's project file: records 7 and 8 after the river's records, the round trip, a file
+// written by Quarnel, and structure records that are refused with their line named.
+#include "backwater_bridges/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "backwater/project_file.h"
+#include "common/textfile.h"
+#include "tests/backwater_bridges/fixtures.h"
+
+using namespace backwater_bridges;
+using namespace backwater_bridges::testing;
+
+namespace {
+
+std::string Utf8Of(const Project& p) {
+  common::RecordWriter w;
+  WriteRecords(w, p);
+  return w.Utf8();
+}
+
+// Records 1 to 6 as Quarnel writes them.
+std::string RiverText(const backwater::Project& p) {
+  return *common::GbkToUtf8(backwater::ProjectFileBytes(p));
+}
+
+// The text after record 6 (the river's records as Quarnel writes them).
+std::string Appended(const Project& p) { return Utf8Of(p).substr(RiverText(p).size()); }
+
+Project TwoStructures() {
+  Project p = FromRiver(backwater::testing::TwoSections());
+  p.Bridge = backwater::kYes;
+  p.K4 = 2;
+  p.MCC = 3;
+  p.DimensionStructures();
+  SetStructure(p, 1, 1, kBridgeKind, 0.355f, 0.9f, {{10, 35.2f}, {12.5f, 35}, {10, 35.2f}});
+  SetStructure(p, 2, 0, kWeirKind, 0.4f, 0.95f, {{40, 34.5f}});
+  return p;
+}
+
+}  // namespace
+
+TEST(ProjectFile, StructureRecordsFollowTheRiver) {
+  EXPECT_EQ(Appended(TwoStructures()),
+            "\"6\"\r\n"
+            "2,3\r\n"
+            "1\r\n"
+            "0\r\n"
+            "\"建桥\",0.355,3,0.9\r\n"
+            "10,35.2\r\n"
+            "12.5,35\r\n"
+            "10,35.2\r\n"
+            "\"建陂桥\",0.4,1,0.95\r\n"
+            "40,34.5\r\n");
+  Project none = TwoStructures();
+  none.Bridge = backwater::kNo;
+  EXPECT_EQ(Appended(none), "\"7\"\r\n");
+  Project empty = TwoStructures();
+  empty.K4 = 0;
+  empty.DimensionStructures();
+  EXPECT_EQ(Appended(empty), "\"6\"\r\n0,3\r\n");
+}
+
+TEST(ProjectFile, RoundTripGivesTheSameProject) {
+  Project none = FromRiver(backwater::testing::Example1());
+  none.Bridge = backwater::kNo;
+  for (const Project& p : {TwoStructures(), ExampleWithStructures(), none}) {
+    std::string error;
+    const auto back = ParseProjectFile(Utf8Of(p), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, p);
+  }
+}
+
+TEST(ProjectFile, SavedFileReadsBackAndQuarnelReadsItsRiver) {
+  const auto dir = std::filesystem::temp_directory_path() / "pellisk_project_file_test";
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "桥.Lia";
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(path, TwoStructures(), &error)) << error;
+  const auto back = LoadProjectFile(path, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, TwoStructures());
+  const auto river = backwater::LoadProjectFile(path, &error);
+  ASSERT_TRUE(river) << error;
+  EXPECT_EQ(*river, backwater::testing::TwoSections());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ProjectFile, QuarnelFileIsARiverWithoutStructures) {
+  const std::string quarnel = RiverText(backwater::testing::Example1());
+  std::string error;
+  const auto p = ParseProjectFile(quarnel, &error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_FALSE(p->HasStructures());
+  EXPECT_EQ(p->Bridge, "7");
+  EXPECT_EQ(static_cast<const backwater::Project&>(*p), backwater::testing::Example1());
+}
+
+TEST(ProjectFile, BadStructureRecordsAreRefusedNamingTheLine) {
+  // Record 7 stands on line 12 of a two-section file, the head of record 8 on line 13.
+  const std::string river = RiverText(backwater::testing::TwoSections());
+  struct Case { const char* tail; const char* names; };
+  const Case cases[] = {
+      {"\"6\"\r\n-1,2\r\n", "第 13 行"},                    // negative structure count
+      {"\"6\"\r\n1,-2\r\n", "第 13 行"},                    // negative span count
+      {"\"6\"\r\n1,2\r\n2\r\n", "第 14 行"},                // section 2 of a river of 0..1
+      {"\"6\"\r\n1,2\r\n-1\r\n", "第 14 行"},
+      {"\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,3,0.9\r\n", "第 15 行"},  // 3 spans, MCC 2
+      {"\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,0.9\r\n10,35\r\n", "第 16 行"},  // ends early
+      {"\"6\"\r\n1000,1000\r\n", "第 13 行"},               // too many cells
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseProjectFile(river + c.tail, &error)) << c.tail;
+    EXPECT_NE(error.find(c.names), std::string::npos) << c.tail << ": " << error;
+  }
+}
