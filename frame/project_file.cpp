@@ -144,15 +144,18 @@ bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
   return true;
 }
 
-bool OpenProject(const std::filesystem::path& path, Project& p, std::string* error) {
-  const auto text = common::ReadRecordFile(path, error);
-  if (!text) return false;
-  Project fresh;
-  std::string why;
-  if (!ReadProjectText(*text, fresh, &why)) {
-    *error = "文件 " + path.string() + " 读入出错：" + why;
+bool SaveRecords(const std::filesystem::path& path,
+                 const std::function<void(common::RecordWriter&)>& write, std::string* error) {
+  if (path.empty()) {
+    *error = "尚未建立或打开资料文件，无法存盘。";
     return false;
   }
+  return common::SaveRecordFile(path, write, error);
+}
+
+bool OpenProject(const std::filesystem::path& path, Project& p, std::string* error) {
+  Project fresh;
+  if (!ReadFresh(path, ReadProjectText, fresh, error)) return false;
   // What the walks remember for the whole run stays.
   fresh.KC = p.KC;
   fresh.KB = p.KB;
@@ -161,19 +164,12 @@ bool OpenProject(const std::filesystem::path& path, Project& p, std::string* err
   fresh.H2C = p.H2C;
   fresh.B2B = p.B2B;
   fresh.H2B = p.H2B;
-  fresh.FilePath = path.string();
-  fresh.Rounds = 0;
   p = std::move(fresh);
   return true;
 }
 
 bool SaveProject(const Project& p, const std::filesystem::path& path, std::string* error) {
-  if (path.empty()) {
-    *error = "尚未建立或打开资料文件，无法存盘。";
-    return false;
-  }
-  return common::SaveRecordFile(path, [&p](common::RecordWriter& w) { WriteProject(w, p); },
-                                error);
+  return SaveRecords(path, [&p](common::RecordWriter& w) { WriteProject(w, p); }, error);
 }
 
 }  // namespace frame

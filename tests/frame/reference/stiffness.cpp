@@ -90,8 +90,8 @@ Solution Solve(const Model& m) {
   std::vector<int> dof(nn * 3, -1);
   int count = 0;
   for (int i = 0; i < nn; ++i)
-    if (!m.nodes[i].fixed)
-      for (int d = 0; d < 3; ++d) dof[i * 3 + d] = count++;
+    for (int d = 0; d < 3; ++d)
+      if (!m.nodes[i].fixed && (d == 2 || !m.nodes[i].held)) dof[i * 3 + d] = count++;
   std::vector<double> K(static_cast<size_t>(count) * count, 0.0), F(count, 0.0);
   auto T = [](const Geo& g) {
     Mat6 t{};

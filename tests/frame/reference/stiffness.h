@@ -16,7 +16,8 @@ struct Load {
 
 struct Node {
   double x = 0, y = 0;
-  bool fixed = false;
+  bool fixed = false;  // held against translation and rotation
+  bool held = false;   // held against translation only: it still rotates
 };
 
 struct Member {
