@@ -165,6 +165,17 @@ std::vector<std::string> SymbolLines(int indent, bool shortC1) {
   return lines;
 }
 
+std::vector<std::string> RaiseLevelItem() {
+  return {" 五；程序里面的《最高级加一级》，其功能是：当计算过程中，出现某一断面最高水位不够高时，",
+          "     可采用本加高功能,临时解决某断面水位不够高的办法；但采用最高级加高,只适用于规则断.",
+          "     面。其成果有一定误差，最好是直接修改原断面有关资料。."};
+}
+
+std::vector<std::string> CheckItem() {
+  return {" 六：本程序输入数据后，可对输入的数据进行核对与修改，但有些数据（如河道断面数）,由于",
+          "     关系到内存分配, 必须通过新建才能进行修改。"};
+}
+
 std::vector<std::string> UsageText() {
   std::vector<std::string> t = {"", "    天然河道水面线计算说明：", std::string(85, '-'),
       " 一：本程序按照《水力学》（下册）明渠恒定非均匀流中天然河道水面曲线的计算公式编制，",
@@ -177,13 +188,12 @@ std::vector<std::string> UsageText() {
       "     段可分或不分主、边槽。", "",
       " 四；输入主要数据有（见：本帮助里面的例一显示图）    "};
   for (const std::string& line : SymbolLines(5, false)) t.push_back(line);
+  t.push_back("");
+  for (const auto& item : {RaiseLevelItem(), CheckItem()}) {
+    t.insert(t.end(), item.begin(), item.end());
+    t.push_back("");
+  }
   const char* rest[] = {
-      "",
-      " 五；程序里面的《最高级加一级》，其功能是：当计算过程中，出现某一断面最高水位不够高时，",
-      "     可采用本加高功能,临时解决某断面水位不够高的办法；但采用最高级加高,只适用于规则断.",
-      "     面。其成果有一定误差，最好是直接修改原断面有关资料。.", "",
-      " 六：本程序输入数据后，可对输入的数据进行核对与修改，但有些数据（如河道断面数）,由于",
-      "     关系到内存分配, 必须通过新建才能进行修改。", "",
       " 七 ,其  它：", "    1,当菜单项中出现灰色，表示该项暂且不能使用。",
       "    2,河道分段不能过长,可取其形成水头在几厘米的长度,以免影响其精度.",
       "    3,各断面各级差不要过大,最高不超100厘米较适宜,同时注意向上游逐渐提高,务必使",

@@ -19,6 +19,11 @@ Project ExampleOne();
 // ends the C1 line after the expansion ranges (the bridge program's text).
 std::vector<std::string> SymbolLines(int indent, bool shortC1);
 
+// Items 五 (the add-a-level tool) and 六 (checking the data) of the usage text, which the
+// bridge program's text repeats.
+std::vector<std::string> RaiseLevelItem();
+std::vector<std::string> CheckItem();
+
 // The whole usage text, one entry per line.
 std::vector<std::string> UsageText();
 

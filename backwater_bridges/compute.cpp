@@ -27,24 +27,13 @@ std::vector<SectionTable> Tables(const Project& p) {
   return t;
 }
 
-void Stations(const Project& p, Results& r) {
-  for (int i = 0; i <= p.N; ++i) {
-    r.SumL[i] = i == 0 ? p.L0 : F(double(p.L[i]) + r.SumL[i - 1]);
-    r.KM[i] = F(std::floor(double(r.SumL[i]) / 1000));
-    r.MT[i] = F(double(r.SumL[i]) - 1000.0 * r.KM[i]);
-  }
-}
-
+// Sized for the project, all zero, with the stations.
 Results Sized(const Project& p) {
   Results r;
-  r.N = p.N;
-  r.MN = p.MN;
+  static_cast<backwater::Results&>(r) = backwater::Results::For(p);
   r.structures = p.HasStructures();
-  r.Z0 = p.Z0;
-  r.L = p.L;
-  const size_t n = static_cast<size_t>(p.N) + 1;
-  for (auto* v : {&r.ZC, &r.SumL, &r.KM, &r.MT, &r.Zstep, &r.WW, &r.XI}) v->assign(n, 0);
-  r.warnings.assign(n, {});
+  r.Zstep.assign(static_cast<size_t>(p.N) + 1, 0);
+  r.warnings.assign(static_cast<size_t>(p.N) + 1, {});
   if (r.structures) {
     r.N4 = p.N4;
     r.H1.assign(static_cast<size_t>(p.K4) + 1, 0);
@@ -125,20 +114,22 @@ bool Run::Step(int i) {
   }
   r.ZC[i + 1] = r.Zstep[i + 1] = res.ZC;
   r.WW[i + 1] = res.up.WW;
+  r.KK[i + 1] = res.up.KK;
+  r.V[i + 1] = res.V;
   r.XI[i + 1] = res.XI;
   return true;
 }
 
 Computation Run::Go() {
   Results& r = out_.results;
-  Stations(p_, r);
   r.ZC[0] = r.Zstep[0] = p_.Z0;
   const auto mouth = Evaluate(tables_[0], p_.Z0, p_.N0[1], p_.NL[1]);
   if (!mouth)
     return Stop("河口起推水位 Z0=" + common::TextNum(p_.Z0) +
                 " 处第 0 断面的槽宽或过水面积不大于 0，现退出运算！须修改起推水位或第 0 断面的级。");
   r.WW[0] = mouth->WW;
-  r.V0 = F(double(p_.Q[1]) / mouth->WW);
+  r.KK[0] = mouth->KK;
+  r.V[0] = F(double(p_.Q[1]) / mouth->WW);
   for (int i = 0; i < p_.N; ++i)
     if (!Structures(i, false) || !Step(i)) return out_;
   if (!Structures(p_.N, true)) return out_;

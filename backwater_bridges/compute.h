@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backwater/results.h"
 #include "backwater_bridges/afflux.h"
 #include "backwater_bridges/model.h"
 #include "backwater_bridges/solver.h"
@@ -16,18 +17,13 @@ struct StructureRun {
   Afflux out;
 };
 
-// What a completed computation leaves for the pages, the viewer and the profile drawing.
-struct Results {
-  Int N = 0, MN = 0;       // the counts as computed (the viewer's page rules)
+// What a completed computation leaves for the pages, the viewer and the profile drawing:
+// the river's results (ZC holding, at a structure below the last section, the level above its
+// last structure; V the velocity Q(k)/WW(k) of each section at the level the step gave it, the
+// mouth's with the discharge of reach 1) and the structures'.
+struct Results : backwater::Results {
   bool structures = false;  // the afflux at structures was computed
-  Real Z0 = 0;
-  std::vector<Real> L;      // reach lengths (index 0 unused)
-  std::vector<Real> ZC;     // level of each section; at a structure below N its upstream level
-  std::vector<Real> SumL, KM, MT;  // station, its kilometre and metre parts
   std::vector<Real> Zstep;  // the level the step gave each section, before any structure
-  std::vector<Real> WW;     // total flow area at that level
-  std::vector<Real> XI;     // loss coefficient that stood for each reach (C1 or 0)
-  Real V0 = 0;              // velocity of section 0 at Z0 with the discharge of reach 1
   // The trial levels outside a table met by the step to each section (index: that section).
   std::vector<std::vector<RangeWarning>> warnings;
   std::vector<Int> N4;            // section of each structure (0..K4, used from 1)

@@ -88,7 +88,7 @@ void Row0(ReportPage& pg, const Project& p, const Results& r) {
   pg.Tab(at(32)).Text(t::kBar).Mask(p.L0, "###0.0");
   pg.Tab(at(39)).Text(t::kBar);
   pg.Tab(at(48)).Text(t::kBar).Num(r.ZC[0]);
-  pg.Tab(at(57)).Text(t::kBar).Mask(Round(r.V0, 1000), "#0.000");
+  pg.Tab(at(57)).Text(t::kBar).Mask(Round(r.V[0], 1000), "#0.000");
   pg.Tab(at(64)).Text(t::kBar).Tab(at(71)).Text(t::kBar);
   pg.Tab(at(78)).Text(t::kBar).Mask(r.WW[0], "###0.0");
   pg.Tab(at(85)).Text(t::kFrame).EndLine();
@@ -187,14 +187,12 @@ void Block(ReportPage& pg, const StructureRun& run) {
 
 }  // namespace
 
-bool HasSecondPage(long n, long mn) { return n * mn > 40 || n > 10; }
-
 Pages MakePages(const Project& p, const Results& r) {
   Pages out;
   ReportPage a;
   Head(a, p);
   WidthTable(a, p);
-  out.hasB = HasSecondPage(p.N, p.MN);
+  out.hasB = backwater::HasSecondPage(p.N, p.MN);
   if (out.hasB) {
     ReportPage b;
     ResultTable(b, p, r);

@@ -14,9 +14,6 @@ inline const char* const kPageA = "HD-2A.out";
 inline const char* const kPageB = "HD-2B.out";
 inline const char* const kPageC = "HD-2C.out";
 
-// The result table moves to page 2 when N·MN > 40 or N > 10 (the product in full).
-bool HasSecondPage(long n, long mn);
-
 // The pages of a completed computation as UTF-8 text with CR LF; b and c are empty when the
 // project has no second page or no structures.
 struct Pages {

@@ -1,5 +1,5 @@
-// The texts of Pellisk's computation: its messages, the three report pages' fixed lines and
-// labels, as the program writes them.
+// The texts of Pellisk's computation and drawing: its messages, the three report pages' fixed
+// lines and labels, the notes of the profile drawing, as the program writes them.
 #pragma once
 
 namespace backwater_bridges::text {
@@ -100,5 +100,9 @@ inline constexpr const char* kBlockMetres = "( 米 )";
 inline constexpr const char* kBlockDZ = "     上下水位差        ΔZ=";
 inline constexpr const char* kBlockHo = "     第一跨陂上总水头   Ho=";
 inline constexpr const char* kBlockHoUnit = "( 米,已加行近流速水头 )";
+
+// The profile drawing: the note at a structure's section.
+inline constexpr const char* kNoteUpper = "号桥或陂； 上水位=";
+inline constexpr const char* kNoteLower = "； 下水位=";
 
 }  // namespace backwater_bridges::text

@@ -182,8 +182,14 @@ TEST(Compute, BadDataIsRefusedBeforeComputing) {
       {"levels that fall", [](Project& p) { p.Z(3, 2) = 37.5f; }, "第 3 断面第 2 级的高程"},
       {"negative width", [](Project& p) { p.BY(1, 1) = -1; }, "第 1 断面第 1 级的主槽宽"},
       {"no width", [](Project& p) { p.BY(4, 3) = 0, p.BL(4, 3) = 0; }, "第 4 断面第 3 级"},
-      {"no roughness", [](Project& p) { p.N0[3] = 0; }, "第 3 河段的主粗率"},
-      {"no side roughness", [](Project& p) { p.NL[2] = 0; }, "第 2 河段的边粗率"},
+      {"no roughness", [](Project& p) { p.N0[3] = 0; }, "第 3 河段的主槽糙率"},
+      {"no side roughness", [](Project& p) { p.NL[2] = 0; }, "第 2 河段的边槽糙率"},
+      {"no side roughness for the section below",
+       [](Project& p) {
+         for (int j = 0; j <= 3; ++j) p.BL(4, j) = 0;
+         p.NL[4] = 0;
+       },
+       "第 4 河段的边槽糙率"},
       {"structure beyond the river", [](Project& p) { p.N4[2] = 5; }, "第 2 座栏河建筑物"},
       {"more spans than MCC", [](Project& p) { p.CC[1] = 4; }, "第 1 座栏河建筑物的跨数"},
       {"no span", [](Project& p) { p.CC[3] = 0; }, "第 3 座栏河建筑物的跨数"},

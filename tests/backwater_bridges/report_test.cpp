@@ -58,13 +58,6 @@ TEST(Pages, ElevenReachesPutTheResultsOnPageTwo) {
   ExpectPages(ElevenReaches(), "eleven_", true, false);
 }
 
-TEST(Pages, PageTwoRule) {
-  struct Case { long n, mn; bool second; };
-  const Case cases[] = {{10, 4, false}, {11, 1, true}, {9, 5, true}, {4, 3, false},
-                        {10, 5, true},  {1, 40, false}, {1, 41, true}, {32767, 32767, true}};
-  for (const auto& c : cases) EXPECT_EQ(HasSecondPage(c.n, c.mn), c.second) << c.n << "×" << c.mn;
-}
-
 TEST(Pages, WarningLinesAndMessages) {
   // Above the top of section 5, whose top level is 7.
   const RangeWarning above{true, 5, 7};
