@@ -12,14 +12,24 @@ std::string S(int i) { return std::to_string(i); }
 
 }  // namespace
 
+std::string SectionProblem(const Project& p, int section) {
+  if (section < 0 || section > p.N)
+    return "断面号 " + S(section) + " 不在 0 至 " + S(p.N) + " 之间";
+  const int t = p.Top(section);
+  if (t < 1) return "第 " + S(section) + " 断面只有一级，无法按最高两级外延";
+  if (!(p.Z(section, t) > p.Z(section, t - 1)))
+    return "第 " + S(section) + " 断面最高两级的高程相同，无法按比例外延";
+  return {};
+}
+
 bool ProposeLevel(const Project& p, int section, double h, LevelProposal* out, std::string* why) {
   auto refuse = [why](const std::string& text) {
     if (why) *why = text;
     return false;
   };
-  if (section < 0 || section > p.N) return refuse("断面号 " + S(section) + " 不在 0 至 " + S(p.N) + " 之间");
+  const std::string problem = SectionProblem(p, section);
+  if (!problem.empty()) return refuse(problem);
   const int t = p.Top(section);
-  if (t < 1) return refuse("第 " + S(section) + " 断面只有一级，无法按最高两级外延");
   if (!(h > 0) || !std::isfinite(h))
     return refuse("加高的高度须大于 0（现为 " + common::TextNum(h, common::Prec::Double) + "）");
   if (t >= p.MN && !CountsProblem(p.N, p.MN + 1L).empty())
@@ -29,7 +39,6 @@ bool ProposeLevel(const Project& p, int section, double h, LevelProposal* out, s
   r.top = t;
   r.level = t + 1;
   r.dz = F(static_cast<double>(p.Z(section, t)) - p.Z(section, t - 1));
-  if (!(r.dz > 0)) return refuse("第 " + S(section) + " 断面最高两级的高程相同，无法按比例外延");
   const Real hh = F(h);
   const double dBY = (static_cast<double>(p.BY(section, t)) - p.BY(section, t - 1)) * hh / r.dz;
   const double dBL = (static_cast<double>(p.BL(section, t)) - p.BL(section, t - 1)) * hh / r.dz;

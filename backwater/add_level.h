@@ -17,6 +17,10 @@ struct LevelProposal {
   Real bl = 0;    // side width continued likewise
 };
 
+// Why a section cannot be raised: outside 0..N, a single level, two equal top elevations;
+// empty when it can.
+std::string SectionProblem(const Project& p, int section);
+
 // The proposal for raising section `section` by h metres, or an empty proposal with the reason
 // in *why: a section outside 0..N, a section with a single level, a height that is not
 // positive, two equal top elevations, or a project that would outgrow its tables.

@@ -130,18 +130,25 @@ void AxisAndGrid(draw::List& out, const P& g) {
   }
 }
 
-// The end of a printed sheet: its page number, then the next sheet or the end of the document.
-void SheetEnd(draw::List& out, int number, bool lastPage) {
-  out.Color(draw::kRed);
-  out.Bold(true);
-  out.Text(P::XL + 16, P::YT + 1.5, "页 号： " + common::StrNum(number));
-  if (!lastPage) {
-    out.NewPage();
-    return;
+// The end of a page: on the printer its page number and the next sheet or the end of the
+// document; then the message the engineer answers.
+void PageEnd(draw::List& out, const ProfileTarget& t, int number, bool lastPage) {
+  if (t.pageNumbers) {
+    out.Color(draw::kRed);
+    out.Bold(true);
+    out.Text(P::XL + 16, P::YT + 1.5, "页 号： " + common::StrNum(number));
+    if (lastPage) {
+      out.EndDoc();
+    } else {
+      out.NewPage();
+    }
   }
-  out.EndDoc();
-  out.Bold(false);
-  out.FontSize(12);
+  const std::string message = lastPage ? t.afterLast : t.betweenPages;
+  if (!message.empty()) out.Pause(message);
+  if (lastPage && t.pageNumbers) {
+    out.Bold(false);
+    out.FontSize(12);
+  }
 }
 
 }  // namespace
@@ -184,14 +191,14 @@ ProfileScales ChooseScales(const Results& r) {
   return s;
 }
 
-ProfileDrawing BuildProfile(const Results& r, draw::Target target, const ProfileExtras* extras) {
+draw::Sheet BuildProfile(const Results& r, draw::Target target, const ProfileExtras* extras) {
   static const ProfileExtras kNone;
   const ProfileExtras& add = extras != nullptr ? *extras : kNone;
   const ProfileTarget& t = TargetOf(target);
   const ProfileScales s = ChooseScales(r);
-  ProfileDrawing d;
-  d.betweenPages = t.betweenPages;
-  d.afterLast = t.afterLast;
+  draw::Sheet sheet;
+  sheet.target = target;
+  draw::List out(&sheet);
   P g;
   g.r = &r;
   g.CW = P::PW / t.columnDivisor;
@@ -199,23 +206,20 @@ ProfileDrawing BuildProfile(const Results& r, draw::Target target, const Profile
   g.LSTEP = s.LSTEP;
   g.ZSTEP = s.ZSTEP;
   g.ZT0 = s.ZT0;
-  for (int first = 0;;) {
+  for (int first = 0, number = 1;; ++number) {
     g.first = first;
     g.last = LastRow(r, first, s.LSTEP);
-    draw::Sheet& sheet = d.pages.emplace_back();
-    sheet.target = target;
-    draw::List out(&sheet);
     PageHead(out, t, g);
     for (int i = g.first; i <= g.last; ++i) Row(out, g, add, i);
     ThickLines(out, t, g, add);
     Label(out, t, g);
     AxisAndGrid(out, g);
     const bool lastPage = g.last >= r.N;
-    if (t.pageNumbers) SheetEnd(out, static_cast<int>(d.pages.size()), lastPage);
+    PageEnd(out, t, number, lastPage);
     if (lastPage) break;
     first = g.last;
   }
-  return d;
+  return sheet;
 }
 
 }  // namespace backwater

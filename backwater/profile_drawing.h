@@ -51,20 +51,16 @@ class ProfileExtras {
   virtual void Segment(draw::List& out, const ProfilePage& page, int j) const;
 };
 
-// The pages of one drawing, with the messages the engineer answers between them.
-struct ProfileDrawing {
-  std::vector<draw::Sheet> pages;
-  std::string betweenPages;  // after every page but the last
-  std::string afterLast;     // after the last page ("" for none)
-};
-
 // The scales chosen once per drawing.
 struct ProfileScales {
   double ZTOP = 0, LSUM = 0, ZSTEP = 0, LSTEP = 0, ZT0 = 0;
 };
 ProfileScales ChooseScales(const Results& r);
 
-ProfileDrawing BuildProfile(const Results& r, draw::Target target,
-                            const ProfileExtras* extras = nullptr);
+// The whole drawing: each page starts by clearing the window; between pages the engineer
+// answers a message (on the printer after the next sheet has been started); the printer's
+// document ends after the last page with "打印完毕" and regular 12-point type.
+draw::Sheet BuildProfile(const Results& r, draw::Target target,
+                         const ProfileExtras* extras = nullptr);
 
 }  // namespace backwater

@@ -86,6 +86,8 @@ void List::EndDoc() {
   cx_ = cy_ = 0;
 }
 
+void List::Pause(const std::string& message) { Push(Step::Pause).text = message; }
+
 namespace {
 
 std::string Num(double v) {
@@ -121,6 +123,7 @@ const char* Name(Step::Kind k) {
     case Step::Box: return "Box";
     case Step::NewPage: return "NewPage";
     case Step::EndDoc: return "EndDoc";
+    case Step::Pause: return "Pause";
   }
   return "?";
 }
@@ -169,6 +172,9 @@ std::string Listing(const std::vector<Step>& steps) {
         break;
       case Step::Circle:
         out += " " + Num(s.x) + " " + Num(s.y) + " " + Num(s.number) + " " + Colour(s.color);
+        break;
+      case Step::Pause:
+        out += " \"" + s.text + "\"";
         break;
       case Step::Cls:
       case Step::NewPage:

@@ -45,7 +45,9 @@ struct Step {
     Circle,         // centre (x, y), radius number (in x units), color
     Box,            // corners (x, y) and (x2, y2), color; value 1: filled
     NewPage,        // printer: start the next page
-    EndDoc          // printer: send the document
+    EndDoc,         // printer: send the document
+    Pause           // text: a message the engineer answers (OK) before the drawing goes on,
+                    // as between the pages of a drawing of several pages
   };
   Kind kind = Line;
   double x = 0, y = 0, x2 = 0, y2 = 0;
@@ -92,6 +94,7 @@ class List {
   void Box(double x1, double y1, double x2, double y2, int color = kForeColor, bool filled = false);
   void NewPage();
   void EndDoc();
+  void Pause(const std::string& message);
 
   std::pair<double, double> Current() const { return {cx_, cy_}; }
   std::vector<Step>& Steps() { return *out_; }

@@ -29,6 +29,22 @@ const Step* FindText(const std::vector<Step>& steps, const std::string& text) {
   return nullptr;
 }
 
+// The pages of a drawing: each starts by clearing the window.
+std::vector<std::vector<Step>> Pages(const draw::Sheet& sheet) {
+  std::vector<std::vector<Step>> pages;
+  for (const Step& s : sheet.steps) {
+    if (s.kind == Step::Cls) pages.emplace_back();
+    if (!pages.empty()) pages.back().push_back(s);
+  }
+  return pages;
+}
+
+std::vector<std::string> Pauses(const draw::Sheet& sheet) {
+  std::vector<std::string> texts;
+  for (const Step& s : draw::StepsOf(sheet.steps, Step::Pause)) texts.push_back(s.text);
+  return texts;
+}
+
 // A river given directly by its levels and reach lengths (no computation needed).
 Results River(std::vector<Real> zc, std::vector<Real> lengths) {
   Results r;
@@ -50,9 +66,9 @@ TEST(ProfileDrawing, WorkedExampleOneOnTheWindow) {
   const Computation c = Compute(testing::Example1());
   ASSERT_TRUE(c.completed);
   const Results& r = c.results;
-  const ProfileDrawing d = BuildProfile(r, draw::Target::Window);
-  ASSERT_EQ(d.pages.size(), 1u);
-  const auto& steps = d.pages[0].steps;
+  const draw::Sheet d = BuildProfile(r, draw::Target::Window);
+  ASSERT_EQ(Pages(d).size(), 1u);
+  const auto& steps = d.steps;
   EXPECT_TRUE(draw::AllFinite(steps));
   // The levels rise 5.1 m over 1400 m: 2 m per unit across from 30 m, 100 m per unit down.
   auto x = [](double z) { return XL + 6 + (z - 30) / 2; };
@@ -81,25 +97,27 @@ TEST(ProfileDrawing, WorkedExampleOneOnTheWindow) {
     }
   }
   EXPECT_EQ(draw::StepsOf(steps, Step::NewPage).size(), 0u);
-  EXPECT_EQ(d.afterLast, "");
+  EXPECT_TRUE(Pauses(d).empty());
 }
 
 TEST(ProfileDrawing, PrinterSheetsEndTheDocument) {
   const Computation c = Compute(testing::Example1());
-  const ProfileDrawing d = BuildProfile(c.results, draw::Target::Printer);
-  ASSERT_EQ(d.pages.size(), 1u);
-  const auto& steps = d.pages[0].steps;
+  const draw::Sheet d = BuildProfile(c.results, draw::Target::Printer);
+  ASSERT_EQ(Pages(d).size(), 1u);
+  const auto& steps = d.steps;
   EXPECT_TRUE(FindText(steps, "页 号：  1"));
   EXPECT_TRUE(FindText(steps, " 水  面  线"));
   EXPECT_TRUE(FindText(steps, "段  号"));
-  EXPECT_EQ(draw::StepsOf(steps, Step::EndDoc).size(), 1u);
-  // Afterwards the printer is back to regular 12-point type.
-  ASSERT_GE(steps.size(), 2u);
-  EXPECT_EQ(steps[steps.size() - 2].kind, Step::FontBold);
-  EXPECT_EQ(steps[steps.size() - 2].value, 0);
-  EXPECT_EQ(steps.back().kind, Step::FontSize);
-  EXPECT_EQ(steps.back().number, 12);
-  EXPECT_EQ(d.afterLast, "打印完毕");
+  // The document ends, the engineer is told, and the printer is back to regular 12-point type.
+  ASSERT_GE(steps.size(), 4u);
+  const size_t n = steps.size();
+  EXPECT_EQ(steps[n - 4].kind, Step::EndDoc);
+  EXPECT_EQ(steps[n - 3].kind, Step::Pause);
+  EXPECT_EQ(steps[n - 3].text, "打印完毕");
+  EXPECT_EQ(steps[n - 2].kind, Step::FontBold);
+  EXPECT_EQ(steps[n - 2].value, 0);
+  EXPECT_EQ(steps[n - 1].kind, Step::FontSize);
+  EXPECT_EQ(steps[n - 1].number, 12);
 }
 
 TEST(ProfileDrawing, ReachLongerThanAPageStillAdvances) {
@@ -107,18 +125,23 @@ TEST(ProfileDrawing, ReachLongerThanAPageStillAdvances) {
   // (10 m per unit): 5000 m is 500 steps, far more than a page holds.
   const Results r = River({10, 10.5f, 10.4f, 10.6f}, {50, 5000, 50});
   for (draw::Target t : {draw::Target::Window, draw::Target::Printer}) {
-    const ProfileDrawing d = BuildProfile(r, t);
-    ASSERT_EQ(d.pages.size(), 3u);
-    for (const draw::Sheet& page : d.pages) {
-      EXPECT_TRUE(draw::AllFinite(page.steps));
-      for (const Step& s : page.steps) {
+    const draw::Sheet d = BuildProfile(r, t);
+    ASSERT_EQ(Pages(d).size(), 3u);
+    EXPECT_TRUE(draw::AllFinite(d.steps));
+    for (const auto& page : Pages(d)) {
+      for (const Step& s : page) {
         if (s.kind == Step::Line) {
           EXPECT_LE(std::max(s.y, s.y2), YT + 1.5 + 24 + 1e-9);
         }
       }
     }
-    EXPECT_EQ(draw::StepsOf(d.pages[2].steps, Step::EndDoc).size(),
-              t == draw::Target::Printer ? 1u : 0u);
+    const bool printer = t == draw::Target::Printer;
+    EXPECT_EQ(draw::StepsOf(Pages(d)[2], Step::EndDoc).size(), printer ? 1u : 0u);
+    EXPECT_EQ(draw::StepsOf(d.steps, Step::NewPage).size(), printer ? 2u : 0u);
+    const std::string between = printer ? "回车打印下页" : "回车显示下页";
+    std::vector<std::string> pauses = {between, between};
+    if (printer) pauses.push_back("打印完毕");
+    EXPECT_EQ(Pauses(d), pauses);
   }
 }
 
@@ -128,21 +151,20 @@ TEST(ProfileDrawing, LongRiverRepeatsTheLastRowOnTheNextPage) {
   std::vector<Real> zc = {50, 50.1f, 50.2f, 50.3f, 50.4f};
   zc.resize(41, 50.35f);
   const Results r = River(zc, std::vector<Real>(40, 100));
-  const ProfileDrawing d = BuildProfile(r, draw::Target::Window);
-  ASSERT_EQ(d.pages.size(), 5u);  // sections 0-9, 9-18, 18-27, 27-36, 36-40
-  EXPECT_EQ(d.betweenPages, "回车显示下页");
+  const auto pages = Pages(BuildProfile(r, draw::Target::Window));
+  ASSERT_EQ(pages.size(), 5u);  // sections 0-9, 9-18, 18-27, 27-36, 36-40
   // Page 2 starts with section 9 (written below its line) and shows its station again.
-  const Step* first = FindText(d.pages[1].steps, " 9 ");
+  const Step* first = FindText(pages[1], " 9 ");
   ASSERT_TRUE(first);
   EXPECT_NEAR(first->y, YT + 1.5, 1e-9);
-  EXPECT_TRUE(FindText(d.pages[0].steps, " 0 +900"));
-  EXPECT_TRUE(FindText(d.pages[1].steps, " 0 +900"));
-  EXPECT_TRUE(FindText(d.pages[4].steps, " 4 +000"));
+  EXPECT_TRUE(FindText(pages[0], " 0 +900"));
+  EXPECT_TRUE(FindText(pages[1], " 0 +900"));
+  EXPECT_TRUE(FindText(pages[4], " 4 +000"));
 }
 
 TEST(ProfileDrawing, CloseSectionsShowOnlyTheirNumber) {
   const Results r = River({10, 10.55f, 10.65f}, {100, 2});  // 2 m: under 0.3 of a 10 m step
-  const auto& steps = BuildProfile(r, draw::Target::Window).pages[0].steps;
+  const auto steps = BuildProfile(r, draw::Target::Window).steps;
   EXPECT_TRUE(FindText(steps, " 2 "));
   EXPECT_TRUE(FindText(steps, " 0 +100"));
   EXPECT_FALSE(FindText(steps, " 0 +102"));
