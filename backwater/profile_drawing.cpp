@@ -222,4 +222,13 @@ draw::Sheet BuildProfile(const Results& r, draw::Target target, const ProfileExt
   return sheet;
 }
 
+std::vector<std::vector<draw::Step>> PagesOf(const draw::Sheet& sheet) {
+  std::vector<std::vector<draw::Step>> pages;
+  for (const draw::Step& s : sheet.steps) {
+    if (s.kind == draw::Step::Cls) pages.emplace_back();
+    if (!pages.empty()) pages.back().push_back(s);
+  }
+  return pages;
+}
+
 }  // namespace backwater

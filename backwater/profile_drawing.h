@@ -63,4 +63,7 @@ ProfileScales ChooseScales(const Results& r);
 draw::Sheet BuildProfile(const Results& r, draw::Target target,
                          const ProfileExtras* extras = nullptr);
 
+// The pages of a drawing, each from the step that clears the window for it.
+std::vector<std::vector<draw::Step>> PagesOf(const draw::Sheet& sheet);
+
 }  // namespace backwater

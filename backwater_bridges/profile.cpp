@@ -48,7 +48,7 @@ std::string StructureNote(int ix, Real h2, Real h1) {
          text::kNoteLower + common::Format(h1, "###0.00");
 }
 
-backwater::ProfileDrawing BuildProfile(const Results& r, draw::Target target) {
+draw::Sheet BuildProfile(const Results& r, draw::Target target) {
   if (!r.structures) return backwater::BuildProfile(r, target);
   const Structures extras(r);
   return backwater::BuildProfile(r, target, &extras);

@@ -14,6 +14,6 @@ std::string StructureNote(int ix, Real h2, Real h1);
 
 // The pages for the window or the printer; with structures computed, each page carries their
 // notes and steps, otherwise it is the backwater programs' page as it stands.
-backwater::ProfileDrawing BuildProfile(const Results& r, draw::Target target);
+draw::Sheet BuildProfile(const Results& r, draw::Target target);
 
 }  // namespace backwater_bridges

@@ -29,16 +29,6 @@ const Step* FindText(const std::vector<Step>& steps, const std::string& text) {
   return nullptr;
 }
 
-// The pages of a drawing: each starts by clearing the window.
-std::vector<std::vector<Step>> Pages(const draw::Sheet& sheet) {
-  std::vector<std::vector<Step>> pages;
-  for (const Step& s : sheet.steps) {
-    if (s.kind == Step::Cls) pages.emplace_back();
-    if (!pages.empty()) pages.back().push_back(s);
-  }
-  return pages;
-}
-
 std::vector<std::string> Pauses(const draw::Sheet& sheet) {
   std::vector<std::string> texts;
   for (const Step& s : draw::StepsOf(sheet.steps, Step::Pause)) texts.push_back(s.text);
@@ -67,7 +57,7 @@ TEST(ProfileDrawing, WorkedExampleOneOnTheWindow) {
   ASSERT_TRUE(c.completed);
   const Results& r = c.results;
   const draw::Sheet d = BuildProfile(r, draw::Target::Window);
-  ASSERT_EQ(Pages(d).size(), 1u);
+  ASSERT_EQ(PagesOf(d).size(), 1u);
   const auto& steps = d.steps;
   EXPECT_TRUE(draw::AllFinite(steps));
   // The levels rise 5.1 m over 1400 m: 2 m per unit across from 30 m, 100 m per unit down.
@@ -103,7 +93,7 @@ TEST(ProfileDrawing, WorkedExampleOneOnTheWindow) {
 TEST(ProfileDrawing, PrinterSheetsEndTheDocument) {
   const Computation c = Compute(testing::Example1());
   const draw::Sheet d = BuildProfile(c.results, draw::Target::Printer);
-  ASSERT_EQ(Pages(d).size(), 1u);
+  ASSERT_EQ(PagesOf(d).size(), 1u);
   const auto& steps = d.steps;
   EXPECT_TRUE(FindText(steps, "页 号：  1"));
   EXPECT_TRUE(FindText(steps, " 水  面  线"));
@@ -126,9 +116,9 @@ TEST(ProfileDrawing, ReachLongerThanAPageStillAdvances) {
   const Results r = River({10, 10.5f, 10.4f, 10.6f}, {50, 5000, 50});
   for (draw::Target t : {draw::Target::Window, draw::Target::Printer}) {
     const draw::Sheet d = BuildProfile(r, t);
-    ASSERT_EQ(Pages(d).size(), 3u);
+    ASSERT_EQ(PagesOf(d).size(), 3u);
     EXPECT_TRUE(draw::AllFinite(d.steps));
-    for (const auto& page : Pages(d)) {
+    for (const auto& page : PagesOf(d)) {
       for (const Step& s : page) {
         if (s.kind == Step::Line) {
           EXPECT_LE(std::max(s.y, s.y2), YT + 1.5 + 24 + 1e-9);
@@ -136,7 +126,7 @@ TEST(ProfileDrawing, ReachLongerThanAPageStillAdvances) {
       }
     }
     const bool printer = t == draw::Target::Printer;
-    EXPECT_EQ(draw::StepsOf(Pages(d)[2], Step::EndDoc).size(), printer ? 1u : 0u);
+    EXPECT_EQ(draw::StepsOf(PagesOf(d)[2], Step::EndDoc).size(), printer ? 1u : 0u);
     EXPECT_EQ(draw::StepsOf(d.steps, Step::NewPage).size(), printer ? 2u : 0u);
     const std::string between = printer ? "回车打印下页" : "回车显示下页";
     std::vector<std::string> pauses = {between, between};
@@ -151,7 +141,7 @@ TEST(ProfileDrawing, LongRiverRepeatsTheLastRowOnTheNextPage) {
   std::vector<Real> zc = {50, 50.1f, 50.2f, 50.3f, 50.4f};
   zc.resize(41, 50.35f);
   const Results r = River(zc, std::vector<Real>(40, 100));
-  const auto pages = Pages(BuildProfile(r, draw::Target::Window));
+  const auto pages = PagesOf(BuildProfile(r, draw::Target::Window));
   ASSERT_EQ(pages.size(), 5u);  // sections 0-9, 9-18, 18-27, 27-36, 36-40
   // Page 2 starts with section 9 (written below its line) and shows its station again.
   const Step* first = FindText(pages[1], " 9 ");

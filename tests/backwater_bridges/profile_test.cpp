@@ -81,8 +81,8 @@ TEST(ProfileNotes, StepAtAStructureOnOnePage) {
   const Results r = Profile({30, 30.4f, 30.7f, 31.2f, 31.3f, 31.5f, 31.6f}, 50, {{3, 30.9f, 31.2f}});
   for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
     const auto d = BuildProfile(r, target);
-    ASSERT_EQ(d.pages.size(), 1u);
-    const auto& steps = d.pages[0].steps;
+    ASSERT_EQ(backwater::PagesOf(d).size(), 1u);
+    const auto steps = backwater::PagesOf(d)[0];
     const ProfilePage g = Geometry(r, target, 0, 6);
     EXPECT_TRUE(HasLine(steps, g.X(30.7f), g.Y(2), g.X(30.9f), g.Y(3)));  // arrives at H1
     EXPECT_TRUE(HasLine(steps, g.X(31.2f), g.Y(3), g.X(30.9f), g.Y(3)));  // the step
@@ -102,8 +102,8 @@ TEST(ProfileNotes, StructuresAtTheLastSectionAndTwoAtOneSection) {
   const Results r = Profile({30, 30.4f, 30.8f, 31.3f}, 50,
                             {{2, 30.8f, 31.0f}, {2, 31.0f, 31.1f}, {3, 31.3f, 31.6f}});
   const auto d = BuildProfile(r, draw::Target::Window);
-  ASSERT_EQ(d.pages.size(), 1u);
-  const auto& steps = d.pages[0].steps;
+  ASSERT_EQ(backwater::PagesOf(d).size(), 1u);
+  const auto steps = backwater::PagesOf(d)[0];
   const ProfilePage g = Geometry(r, draw::Target::Window, 0, 3);
   EXPECT_TRUE(HasLine(steps, g.X(30.4f), g.Y(1), g.X(31.0f), g.Y(2)));  // H1 of structure 2
   EXPECT_TRUE(HasLine(steps, g.X(31.0f), g.Y(2), g.X(30.8f), g.Y(2)));
@@ -121,13 +121,13 @@ TEST(ProfileNotes, StructureAtThePageBreakShowsOnBothPages) {
   // ends at section 2 and the second begins there.
   const Results r = Profile({30, 30.5f, 30.45f, 30.4f, 30.35f}, 100, {{2, 30.3f, 30.45f}});
   const auto d = BuildProfile(r, draw::Target::Printer);
-  ASSERT_EQ(d.pages.size(), 2u);
+  ASSERT_EQ(backwater::PagesOf(d).size(), 2u);
   const ProfilePage one = Geometry(r, draw::Target::Printer, 0, 2);
   const ProfilePage two = Geometry(r, draw::Target::Printer, 2, 4);
-  EXPECT_TRUE(HasLine(d.pages[0].steps, one.X(30.5f), one.Y(1), one.X(30.3f), one.Y(2)));
-  EXPECT_FALSE(HasLine(d.pages[0].steps, one.X(30.45f), one.Y(2), one.X(30.3f), one.Y(2)));
-  EXPECT_TRUE(HasLine(d.pages[1].steps, two.X(30.45f), two.Y(2), two.X(30.3f), two.Y(2)));
-  for (const auto& page : d.pages) EXPECT_TRUE(TextAt(page.steps, "1号桥或陂"));
+  EXPECT_TRUE(HasLine(backwater::PagesOf(d)[0], one.X(30.5f), one.Y(1), one.X(30.3f), one.Y(2)));
+  EXPECT_FALSE(HasLine(backwater::PagesOf(d)[0], one.X(30.45f), one.Y(2), one.X(30.3f), one.Y(2)));
+  EXPECT_TRUE(HasLine(backwater::PagesOf(d)[1], two.X(30.45f), two.Y(2), two.X(30.3f), two.Y(2)));
+  for (const auto& page : backwater::PagesOf(d)) EXPECT_TRUE(TextAt(page, "1号桥或陂"));
 }
 
 TEST(ProfileNotes, WithoutStructuresThePagesAreTheBackwaterPages) {
@@ -135,9 +135,8 @@ TEST(ProfileNotes, WithoutStructuresThePagesAreTheBackwaterPages) {
   r.structures = false;  // a project whose afflux is not computed, whatever its data holds
   const auto ours = BuildProfile(r, draw::Target::Window);
   const auto plain = backwater::BuildProfile(r, draw::Target::Window);
-  ASSERT_EQ(ours.pages.size(), plain.pages.size());
-  EXPECT_EQ(draw::Listing(ours.pages[0].steps), draw::Listing(plain.pages[0].steps));
-  EXPECT_FALSE(TextAt(ours.pages[0].steps, "1号桥或陂"));
+  EXPECT_EQ(draw::Listing(ours.steps), draw::Listing(plain.steps));
+  EXPECT_FALSE(TextAt(ours.steps, "1号桥或陂"));
 }
 
 TEST(ProfileNotes, WorkedExampleDrawsWithFiniteCoordinates) {
@@ -146,8 +145,8 @@ TEST(ProfileNotes, WorkedExampleDrawsWithFiniteCoordinates) {
   ASSERT_TRUE(c.ok) << c.message;
   for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
     const auto d = BuildProfile(c.results, target);
-    for (const auto& page : d.pages) EXPECT_TRUE(draw::AllFinite(page.steps));
+    for (const auto& page : backwater::PagesOf(d)) EXPECT_TRUE(draw::AllFinite(page));
     for (int ix = 1; ix <= 3; ++ix)
-      EXPECT_TRUE(TextAt(d.pages.back().steps, std::to_string(ix) + "号桥或陂")) << ix;
+      EXPECT_TRUE(TextAt(backwater::PagesOf(d).back(), std::to_string(ix) + "号桥或陂")) << ix;
   }
 }
