@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
+#include <algorithm>
 
 namespace backwater_bridges {
 
@@ -31,8 +33,8 @@ constexpr double kMaxRise = 10000;   // m: beyond this no structure passes anyth
 
 class Search {
  public:
-  explicit Search(const AffluxInput& in)
-      : in_(in), bridge_(in.Kind == kBridgeKind), v1_(F(double(in.QB) / in.WW)) {}
+  Search(const AffluxInput& in, Walk walk)
+      : in_(in), walk_(walk), bridge_(in.Kind == kBridgeKind), v1_(F(double(in.QB) / in.WW)) {}
 
   Afflux Run();
 
@@ -40,13 +42,16 @@ class Search {
   Real Pass(Real dz, std::vector<SpanResult>* spans) const;
   bool Within(Real sum) const { return F(std::fabs(double(sum) - in_.QB)) <= kTolerance; }
   int Direction(Real sum) const { return in_.QB > sum ? 1 : -1; }
-  std::optional<Real> Walk(Real dz);
+  std::optional<Real> Steps(Real dz);
+  bool Stops(Real dz, int dir) const;
+  bool Monotone() const;
   std::optional<Real> Widen(Real dz, int dir);
   std::optional<Real> Halve(Real a, Real b);
   Afflux Finish(Real dz) const;
   Afflux Fail() const;
 
   const AffluxInput& in_;
+  Walk walk_;
   bool bridge_;
   Real v1_;
 };
@@ -69,21 +74,75 @@ Real Search::Pass(Real dz, std::vector<SpanResult>* spans) const {
   return sum;
 }
 
-// The original walk in steps of 0.00001 m; a step that passes the discharge brackets it.
-std::optional<Real> Search::Walk(Real dz) {
-  int prevDir = 0;
-  Real prev = dz;
-  for (long k = 0; k < kAffluxStepCap; ++k) {
-    const Real sum = Pass(dz, nullptr);
-    if (!std::isfinite(sum)) return std::nullopt;
-    if (Within(sum)) return dz;
-    const int dir = Direction(sum);
-    if (prevDir != 0 && dir != prevDir) return Halve(prev, dz);
-    const Real next = F(double(dz) + dir * kStep);
-    if (next == dz) return Widen(dz, dir);  // the step no longer moves a single
-    prev = dz, prevDir = dir, dz = next;
+// Where the walk in steps of 0.00001 m stops: the sum within the tolerance, or on the other
+// side of the discharge than where the walk set out.
+bool Search::Stops(Real dz, int dir) const {
+  const Real sum = Pass(dz, nullptr);
+  return !std::isfinite(sum) || Within(sum) || Direction(sum) != dir;
+}
+
+// Every span's discharge grows with the rise when no width or coefficient is negative.
+bool Search::Monotone() const {
+  if (in_.MM < 0 || in_.EE1 < 0) return false;
+  for (const Span& s : in_.spans)
+    if (s.B < 0) return false;
+  return true;
+}
+
+// The rises after each step of 0.00001 m from the start, each step added in single precision,
+// made as far as they are asked for: up to the step cap, or to the step that no longer moves
+// the single.
+class StepRises {
+ public:
+  StepRises(Real start, int dir) : dir_(dir), at_{start} {}
+  // Whether step n exists (making the rises up to it).
+  bool Has(long n) {
+    while (static_cast<long>(at_.size()) <= n && !ended_) {
+      const Real next = F(double(at_.back()) + dir_ * kStep);
+      if (next == at_.back() || static_cast<long>(at_.size()) > kAffluxStepCap) ended_ = true;
+      else at_.push_back(next);
+    }
+    return n < static_cast<long>(at_.size());
   }
-  return Widen(dz, Direction(Pass(dz, nullptr)));
+  Real operator[](long n) const { return at_[n]; }
+  long Last() const { return static_cast<long>(at_.size()) - 1; }
+
+ private:
+  int dir_;
+  std::vector<Real> at_;
+  bool ended_ = false;
+};
+
+// The walk in steps of 0.00001 m from the start; a step that passes the discharge brackets
+// it. The steps are tried one after another, or, where the discharge grows with the rise, by
+// doubling and then halving the step count.
+std::optional<Real> Search::Steps(Real dz) {
+  const Real first = Pass(dz, nullptr);
+  if (!std::isfinite(first)) return std::nullopt;
+  if (Within(first)) return dz;
+  const int dir = Direction(first);
+  StepRises at(dz, dir);
+  long stop = -1;
+  if (walk_ == Walk::Halving && Monotone()) {
+    long lo = 0, hi = 1;  // the walk goes on at lo; find the first step where it stops
+    while (at.Has(hi) && !Stops(at[hi], dir)) lo = hi, hi *= 2;
+    if (!at.Has(hi)) hi = at.Last();
+    if (hi > lo && Stops(at[hi], dir)) {
+      while (hi - lo > 1) {
+        const long mid = (lo + hi) / 2;
+        (Stops(at[mid], dir) ? hi : lo) = mid;
+      }
+      stop = hi;
+    }
+  } else {
+    for (long k = 1; stop < 0 && at.Has(k); ++k)
+      if (Stops(at[k], dir)) stop = k;
+  }
+  if (stop < 0) return Widen(at[at.Last()], dir);
+  const Real sum = Pass(at[stop], nullptr);
+  if (!std::isfinite(sum)) return std::nullopt;
+  if (Within(sum)) return at[stop];
+  return Halve(at[stop - 1], at[stop]);
 }
 
 // Steps that double until the discharge is passed, then halving.
@@ -152,7 +211,7 @@ Afflux Search::Run() {
   const Real d1 = in_.spans.front().D;
   const Real start = in_.H1 > d1 ? 0.1f : F(double(d1) - in_.H1 + 0.1);
   if (!std::isfinite(start)) return Fail();
-  const auto dz = Walk(start);
+  const auto dz = Steps(start);
   if (!dz) return Fail();
   return Finish(*dz);
 }
@@ -173,6 +232,6 @@ Real Sigma(bool bridge, Real r) {
   return 0;
 }
 
-Afflux ComputeAfflux(const AffluxInput& in) { return Search(in).Run(); }
+Afflux ComputeAfflux(const AffluxInput& in, Walk walk) { return Search(in, walk).Run(); }
 
 }  // namespace backwater_bridges

@@ -47,10 +47,15 @@ struct Afflux {
 // (free flow), the node's value at a node, the straight line between nodes, 0 from r = 1 on.
 Real Sigma(bool bridge, Real r);
 
+// How the steps of 0.00001 m are walked: one after another, or (when every span's discharge
+// grows with the rise, as it does for widths and coefficients that are not negative) by
+// halving over the step count, which lands on the same step.
+enum class Walk { Stepwise, Halving };
+
 // Searches the rise of head DZ in steps of 0.00001 m from its start until the span
 // discharges sum to QB within 0.01 m³/s; when a step passes the discharge, or the steps run
 // out, the rise is bracketed and halved instead.
-Afflux ComputeAfflux(const AffluxInput& in);
+Afflux ComputeAfflux(const AffluxInput& in, Walk walk = Walk::Halving);
 
 // The step search's bound: 400 000 steps (4 m of rise) before the bracket takes over.
 inline constexpr long kAffluxStepCap = 400000;

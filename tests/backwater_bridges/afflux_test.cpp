@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using namespace backwater_bridges;
 
@@ -149,5 +151,37 @@ TEST(Afflux, NoRiseThatPassesTheDischargeIsRefused) {
     const Afflux a = ComputeAfflux(c.in);
     EXPECT_FALSE(a.ok) << c.what;
     EXPECT_NE(a.error.find("第 1 座栏河建筑物"), std::string::npos) << c.what;
+  }
+}
+
+TEST(Afflux, HalvingOverTheStepsLandsWhereTheStepsStop) {
+  // Random bridges and weirs whose discharge needs a rise of up to half a metre either side
+  // of the start: the walk by halving ends on the very rise the step-by-step walk ends on.
+  std::mt19937 rng(12);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int n = 0; n < 300; ++n) {
+    AffluxInput in;
+    in.IX = 1;
+    in.Kind = u(rng) < 0.5 ? kBridgeKind : kWeirKind;
+    in.MM = static_cast<Real>(0.32 + 0.17 * u(rng));
+    in.EE1 = static_cast<Real>(0.8 + 0.2 * u(rng));
+    in.H1 = static_cast<Real>(100 + 3 * u(rng));
+    in.WW = static_cast<Real>(50 + 400 * u(rng));
+    const int spans = 1 + static_cast<int>(rng() % 4);
+    for (int c = 0; c < spans; ++c)
+      in.spans.push_back({static_cast<Real>(2 + 30 * u(rng)), static_cast<Real>(99 + 3 * u(rng))});
+    // The discharge the spans pass at a rise 0.5 m either side of the start.
+    const double rise = 0.1 + std::max(0.0, double(in.spans[0].D) - in.H1) + (u(rng) - 0.5);
+    double q = 0;
+    for (const Span& s : in.spans) {
+      const double h = in.H1 - s.D, h0 = rise + h;
+      if (h0 > 0) q += std::pow(h0, 1.5) * in.EE1 * Sigma(in.Kind == kBridgeKind, h / h0) * in.MM * 4.429 * s.B;
+    }
+    in.QB = static_cast<Real>(q);
+    const Afflux fast = ComputeAfflux(in, Walk::Halving);
+    const Afflux plain = ComputeAfflux(in, Walk::Stepwise);
+    ASSERT_EQ(fast.ok, plain.ok) << n;
+    EXPECT_EQ(fast.DZ, plain.DZ) << n;
+    EXPECT_EQ(fast.H2, plain.H2) << n;
   }
 }
