@@ -1,7 +1,7 @@
 // The values of Ostrake's main window and child windows for the shell.
-#include "balance_app.h"
+#include "balance_wall/balance_app.h"
 
-#include "retaining_window.h"
+#include "balance_wall/retaining_window.h"
 
 namespace wall {
 
@@ -46,6 +46,9 @@ shell::Profile OstrakeProfile() {
   v.exitName = QStringLiteral("Exit");
   v.pages = {{"Lone", "Pone", QStringLiteral("第一页"), "Tt-1-1.OUT"},
              {"Ltwo", "Ptwo", QStringLiteral("第二页"), "Tt-1-2.OUT"}};
+  // Its printer set-up advises the paper first.
+  v.setup.advice = QStringLiteral("打印机纸张宜设为 A4 纵向打印");
+  v.setup.done = QStringLiteral("已设置,可指定打印页,可进行打印.");
   return p;
 }
 

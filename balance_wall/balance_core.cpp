@@ -2,13 +2,13 @@
 // and soil, Coulomb thrust above and below the relief platform and on the base plate, the whole
 // section and five section checks. Everything is refused before a page is written when a
 // denominator is zero or a coefficient is not defined.
-#include "balance_core.h"
+#include "balance_wall/balance_core.h"
 
 #include <cmath>
 
-#include "coulomb.h"
-#include "wall_checks.h"
-#include "wall_run.h"
+#include "balance_wall/coulomb.h"
+#include "balance_wall/wall_checks.h"
+#include "balance_wall/wall_run.h"
 
 namespace wall {
 

@@ -1,14 +1,14 @@
 // The balance-weight wall's input forms: the project name, then the twenty wall values placed
 // on the section picture at the dimensions they denote, with re-entry of every empty box.
-#include "balance_form.h"
+#include "balance_wall/balance_form.h"
 
 #include <QPainter>
 #include <QPushButton>
 
 #include "platform/twips.h"
 #include "platform/ui.h"
-#include "reentry_form.h"
-#include "wall_boxes.h"
+#include "balance_wall/reentry_form.h"
+#include "balance_wall/wall_boxes.h"
 #include "shell/dialogcancel.h"
 #include "shell/helpwindow.h"
 

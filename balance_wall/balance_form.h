@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "platform/form.h"
-#include "wall_data.h"
+#include "balance_wall/wall_data.h"
 
 namespace wall {
 

@@ -1,11 +1,11 @@
 // The balance-weight wall's section drawing as a list of drawing steps: outline, the check
 // sections F-F′, B-B′, C-C′ and the vertical sections E-E′/D-D′ in red, dimension chains in
 // millimetres, title and note. Quantities are worked in single precision.
-#include "balance_geometry.h"
+#include "balance_wall/balance_geometry.h"
 
 #include <initializer_list>
 
-#include "wall_draw_list.h"
+#include "balance_wall/wall_draw_list.h"
 
 namespace wall {
 

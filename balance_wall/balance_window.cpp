@@ -1,17 +1,16 @@
 // Ostrake's main-window handlers. A cancelled file dialog changes nothing; Open replaces the
 // project only after a clean read; every write replaces the file safely.
-#include "balance_window.h"
+#include "balance_wall/balance_window.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "balance_app.h"
-#include "balance_core.h"
-#include "balance_form.h"
-#include "balance_geometry.h"
+#include "balance_wall/balance_app.h"
+#include "balance_wall/balance_core.h"
+#include "balance_wall/balance_form.h"
+#include "balance_wall/balance_geometry.h"
 #include "platform/program.h"
 #include "platform/ui.h"
-#include "shell/papersetup.h"
 #include "shell/viewer.h"
 
 namespace wall {
@@ -127,19 +126,7 @@ void BalanceMain::Out() {
 
 void BalanceMain::Link() {
   if (!main_->Guard("Link", data_.RunOK == 1)) return;
-  const bool fresh = main_->Viewer() == nullptr;
   main_->ShowViewer();
-  shell::ReportViewer* viewer = main_->Viewer();
-  if (fresh && viewer) {
-    // The set-up of this window advises the paper first.
-    if (QAction* setup = viewer->MenuItem("Comman1C")) {
-      QObject::disconnect(setup, nullptr, viewer, nullptr);
-      connect(setup, &QAction::triggered, viewer, [] {
-        if (const shell::PaperAdvice* row = shell::PaperAdviceOf("Ostrake", "Form7"))
-          shell::PrinterSetupWithAdvice(*row);
-      });
-    }
-  }
 }
 
 void BalanceMain::Pic() {

@@ -4,10 +4,10 @@
 #include <QObject>
 #include <QPointer>
 
-#include "drawing_window.h"
-#include "retaining_window.h"
+#include "balance_wall/drawing_window.h"
+#include "balance_wall/retaining_window.h"
 #include "shell/mainwindow.h"
-#include "wall_data.h"
+#include "balance_wall/wall_data.h"
 
 namespace wall {
 

@@ -1,6 +1,6 @@
 // Coulomb coefficients of the retaining walls: the wall-friction table and the active and
 // passive formulas, with the right angle entered as 90 / R = 1.5708 as the programs always did.
-#include "coulomb.h"
+#include "balance_wall/coulomb.h"
 
 #include <cmath>
 

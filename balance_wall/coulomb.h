@@ -1,7 +1,7 @@
 // Coulomb earth-pressure coefficients of the retaining-wall programs: the wall-friction
 // table both programs use and the balance wall's active coefficient (fqyrq).
 #pragma once
-#include "wall_data.h"
+#include "balance_wall/wall_data.h"
 
 namespace wall {
 

@@ -1,15 +1,15 @@
 // The wall programs' drawing window: menus "浏 览", "打 印" (printer set-up, printed drawing)
 // and "退 出"; both drawings replay the same steps on the window's sheet or the printer.
-#include "drawing_window.h"
+#include "balance_wall/drawing_window.h"
 
 #include <QAction>
 
 #include "platform/printing.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
-#include "section_drawing.h"
+#include "balance_wall/section_drawing.h"
 #include "shell/printsetup.h"
-#include "wall_data.h"
+#include "balance_wall/wall_data.h"
 
 namespace wall {
 

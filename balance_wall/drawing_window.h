@@ -6,7 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/form.h"
-#include "wall_geometry.h"
+#include "balance_wall/wall_geometry.h"
 
 namespace wall {
 

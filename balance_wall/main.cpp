@@ -1,7 +1,7 @@
 // Ostrake: stability and stress check of a balance-weight retaining wall; the main window opens at once.
 #include <QApplication>
 
-#include "balance_window.h"
+#include "balance_wall/balance_window.h"
 #include "platform/program.h"
 
 int main(int argc, char* argv[]) {

@@ -1,6 +1,6 @@
 // The re-entry prompt of the wall input forms: message, then the prompt until the answer is a
 // number that fits a single (or, for the name, until it is not cancelled).
-#include "reentry_form.h"
+#include "balance_wall/reentry_form.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // Shared pieces of the wall programs' main windows: profile start, text box, toolbar pictures,
 // help, top-menu lookup, the project-file steps with their messages and the drawing window.
-#include "retaining_window.h"
+#include "balance_wall/retaining_window.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -10,7 +10,7 @@
 
 #include "platform/ui.h"
 #include "shell/helpwindow.h"
-#include "wall_help.h"
+#include "balance_wall/wall_help.h"
 
 namespace wall {
 

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QString>
 
-#include "drawing_window.h"
+#include "balance_wall/drawing_window.h"
 
 #include "shell/mainwindow.h"
 #include "shell/profile.h"
-#include "wall_data.h"
-#include "wall_file.h"
+#include "balance_wall/wall_data.h"
+#include "balance_wall/wall_file.h"
 
 class QMenu;
 class QPlainTextEdit;

@@ -1,6 +1,6 @@
 // Replays the drawing steps of a wall section on a Canvas: scale, fonts, colours, line width
 // and style, lines, lines by an offset, points, texts and the end of the printed page.
-#include "section_drawing.h"
+#include "balance_wall/section_drawing.h"
 
 namespace wall {
 

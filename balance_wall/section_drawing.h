@@ -2,7 +2,7 @@
 // the window and the printer run the same steps.
 #pragma once
 #include "platform/canvas.h"
-#include "wall_geometry.h"
+#include "balance_wall/wall_geometry.h"
 
 namespace wall {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "reentry_form.h"
-#include "wall_data.h"
+#include "balance_wall/reentry_form.h"
+#include "balance_wall/wall_data.h"
 
 namespace wall {
 

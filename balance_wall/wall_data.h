@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "../common/numtext.h"
+#include "common/numtext.h"
 
 namespace wall {
 

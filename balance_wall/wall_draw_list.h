@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "wall_geometry.h"
+#include "balance_wall/wall_geometry.h"
 
 namespace wall {
 

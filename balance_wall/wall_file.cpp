@@ -1,13 +1,13 @@
 // Project files of the retaining walls. The gravity wall ("*.tl") keeps the name and sixteen
 // values in three records; the balance wall ("*.dat") the name and twenty values.
-#include "wall_file.h"
+#include "balance_wall/wall_file.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
-#include "../common/records.h"
-#include "../common/textfile.h"
+#include "common/records.h"
+#include "common/textfile.h"
 
 namespace wall {
 

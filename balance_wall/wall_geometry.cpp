@@ -1,7 +1,7 @@
 // Section drawings as plain data: the dimension text form.
-#include "wall_geometry.h"
+#include "balance_wall/wall_geometry.h"
 
-#include "../common/numtext.h"
+#include "common/numtext.h"
 
 namespace wall {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "../common/numtext.h"
+#include "common/numtext.h"
 
 namespace wall {
 

@@ -1,7 +1,7 @@
 // The computation menu's frame shared by the wall programs: guard, compute, write, flag.
-#include "wall_run.h"
+#include "balance_wall/wall_run.h"
 
-#include "../common/textfile.h"
+#include "common/textfile.h"
 
 namespace wall {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "wall_data.h"
+#include "balance_wall/wall_data.h"
 
 namespace wall {
 

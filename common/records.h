@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "numtext.h"
+#include "common/numtext.h"
 
 namespace common {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numtext.h"
+#include "common/numtext.h"
 
 namespace common {
 

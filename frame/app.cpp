@@ -1,5 +1,4 @@
-// The frame program's shell values, its usage text and the registration of its commands
-// on the main window.
+// The frame program's shell values, its usage text and its application object.
 #include "frame/app.h"
 
 #include "frame/compute_command.h"
@@ -8,11 +7,6 @@
 #include "frame/walks.h"
 
 namespace frame {
-
-Project& TheProject() {
-  static Project project;
-  return project;
-}
 
 QStringList HelpText() {
   return {
@@ -95,7 +89,7 @@ QStringList HelpText() {
   };
 }
 
-shell::Profile FrameProfile() {
+shell::Profile FrameApp::MakeProfile() {
   shell::Profile p;
   p.name = "frame";
   p.caption = "框架结构计算";
@@ -177,22 +171,21 @@ shell::Profile FrameProfile() {
   return p;
 }
 
-void Install(shell::MainWindow& main) {
-  shell::MainWindow* w = &main;
-
+FrameApp::FrameApp(shell::MainWindow& main) : QObject(&main) {
   // File commands mnuNew, mnuOpen, mnuSave, mnuSaveAs.
-  InstallFileCommands(main, TheProject());
+  InstallFileCommands(main, project_);
 
   // Input walk Input1 and check walk Data2.
-  InstallWalks(main, TheProject());
+  InstallWalks(main, project_);
 
   // Compute Link.
-  InstallCompute(main, TheProject());
+  InstallCompute(main, project_);
 
   // Results: the report viewer and the drawing window, only once computed.
-  w->SetGuarded("Print1", [] { return TheProject().Rounds != 0; }, [w] { w->ShowViewer(); });
+  const auto computed = [this] { return project_.Rounds != 0; };
+  main.SetGuarded("Print1", computed, [w = &main] { w->ShowViewer(); });
   // The drawing window Form13 is shown here once it exists.
-  w->SetGuarded("pic", [] { return TheProject().Rounds != 0; }, [] {});
+  main.SetGuarded("pic", computed, [] {});
 
   // mnuHelp, pict and Quit are the shell's own.
 }

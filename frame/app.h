@@ -1,6 +1,8 @@
-// The frame program's window side: its shell profile (captions, menus, toolbar, windows),
-// its built-in usage text, the project it works on, and the registration of its commands.
+// The frame program on its main window: the shell profile (captions, menus, toolbar,
+// windows), the built-in usage text, and the application object that owns the project and
+// registers the commands.
 #pragma once
+#include <QObject>
 #include <QStringList>
 
 #include "frame/model.h"
@@ -9,16 +11,22 @@
 
 namespace frame {
 
-// The shell's values for this program.
-shell::Profile FrameProfile();
-
 // The usage text written to "框说明.tx" by the help window, one entry per line.
 QStringList HelpText();
 
-// The project in memory for the whole run; Rounds = 0 means no valid results.
-Project& TheProject();
+class FrameApp : public QObject {
+ public:
+  // The shell's values for this program.
+  static shell::Profile MakeProfile();
 
-// Registers the handlers of the main window's commands.
-void Install(shell::MainWindow& main);
+  // Registers the main window's commands; lives as long as the window (its parent).
+  explicit FrameApp(shell::MainWindow& main);
+
+  // The project in memory for the whole run; Rounds = 0 means no valid results.
+  Project& project() { return project_; }
+
+ private:
+  Project project_;
+};
 
 }  // namespace frame

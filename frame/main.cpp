@@ -1,15 +1,5 @@
-// The frame program: Chinese texts for Qt's own dialogs, then the title window, the title
-// delay and the main window.
-#include <QApplication>
-
+// The frame program: the title window, the title delay and the main window.
 #include "frame/app.h"
-#include "platform/program.h"
-#include "shell/startup.h"
+#include "shell/program.h"
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  platform::SetProgramName(QStringLiteral("frame"));
-  platform::InstallChineseTranslations(app);
-  shell::Main(frame::FrameProfile(), frame::Install);
-  return app.exec();
-}
+int main(int argc, char* argv[]) { return shell::RunProgram<frame::FrameApp>(argc, argv); }

@@ -1,6 +1,6 @@
 // Coulomb coefficients of the gravity wall. φ and β are turned into radians held in single
 // precision on local copies; the table and the formulas see those values.
-#include "coulomb_gravity.h"
+#include "gravity_wall/coulomb_gravity.h"
 
 namespace wall {
 

@@ -1,8 +1,8 @@
 // The values of Vintrel's main window and child windows for the shell. Its Load disables
 // nothing: every menu refuses by itself where a project or a computation is needed.
-#include "gravity_app.h"
+#include "gravity_wall/gravity_app.h"
 
-#include "../balance_wall/retaining_window.h"
+#include "balance_wall/retaining_window.h"
 
 namespace wall {
 

@@ -2,13 +2,13 @@
 // it, Coulomb thrust and resistance, sliding and overturning, foundation pressures, the sections
 // B-B′ and E-E′ and the volumes. Refused before the page is written when a denominator is zero
 // or a coefficient is not defined.
-#include "gravity_core.h"
+#include "gravity_wall/gravity_core.h"
 
 #include <cmath>
 
-#include "../balance_wall/wall_checks.h"
-#include "../balance_wall/wall_run.h"
-#include "coulomb_gravity.h"
+#include "balance_wall/wall_checks.h"
+#include "balance_wall/wall_run.h"
+#include "gravity_wall/coulomb_gravity.h"
 
 namespace wall {
 

@@ -1,12 +1,12 @@
 // The gravity wall's input form: seventeen labelled rows beside the section sketch; OK reads
 // the boxes leniently and asks at once for every empty one.
-#include "gravity_form.h"
+#include "gravity_wall/gravity_form.h"
 
 #include <QPainter>
 #include <QPushButton>
 
-#include "../balance_wall/reentry_form.h"
-#include "../balance_wall/wall_boxes.h"
+#include "balance_wall/reentry_form.h"
+#include "balance_wall/wall_boxes.h"
 #include "platform/ui.h"
 #include "shell/dialogcancel.h"
 #include "shell/helpwindow.h"

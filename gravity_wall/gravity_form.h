@@ -3,7 +3,7 @@
 #pragma once
 #include <QImage>
 
-#include "../balance_wall/wall_data.h"
+#include "balance_wall/wall_data.h"
 #include "platform/form.h"
 
 namespace wall {

@@ -1,11 +1,11 @@
 // The gravity wall's section drawing as a list of drawing steps: outline, the check sections
 // E-E′ and B-B′ in red, dimension chains in millimetres, title and note. Quantities are worked
 // in single precision, as the drawing always was.
-#include "gravity_geometry.h"
+#include "gravity_wall/gravity_geometry.h"
 
 #include <initializer_list>
 
-#include "../balance_wall/wall_draw_list.h"
+#include "balance_wall/wall_draw_list.h"
 
 namespace wall {
 

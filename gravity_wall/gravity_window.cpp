@@ -1,15 +1,15 @@
 // Vintrel's main-window handlers. A cancelled file dialog changes nothing; Open replaces the
 // project only after a clean read; every write replaces the file safely; changing the data
 // through the sketch form makes earlier results no longer current.
-#include "gravity_window.h"
+#include "gravity_wall/gravity_window.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "gravity_app.h"
-#include "gravity_core.h"
-#include "gravity_geometry.h"
+#include "gravity_wall/gravity_app.h"
+#include "gravity_wall/gravity_core.h"
+#include "gravity_wall/gravity_geometry.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/ui.h"

@@ -5,10 +5,10 @@
 #include <QObject>
 #include <QPointer>
 
-#include "../balance_wall/drawing_window.h"
-#include "../balance_wall/retaining_window.h"
-#include "../balance_wall/wall_data.h"
-#include "gravity_form.h"
+#include "balance_wall/drawing_window.h"
+#include "balance_wall/retaining_window.h"
+#include "balance_wall/wall_data.h"
+#include "gravity_wall/gravity_form.h"
 #include "shell/mainwindow.h"
 
 namespace wall {

@@ -1,7 +1,7 @@
 // Vintrel: stability and stress check of a gravity retaining wall; the main window opens at once.
 #include <QApplication>
 
-#include "gravity_window.h"
+#include "gravity_wall/gravity_window.h"
 #include "platform/program.h"
 
 int main(int argc, char* argv[]) {

@@ -1,6 +1,6 @@
 // The open-channel program's commands: New, Open, Save, Save As, the scheme loop and the
 // windows, written against the modal services so that a test can script them.
-#include "app.h"
+#include "open_channel/app.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -9,18 +9,16 @@
 
 #include "common/numtext.h"
 #include "common/textfile.h"
-#include "hydraulics.h"
-#include "pictures.h"
+#include "open_channel/hydraulics.h"
+#include "open_channel/pictures.h"
 #include "platform/canvas.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
-#include "project_file.h"
-#include "report.h"
+#include "open_channel/project_file.h"
+#include "open_channel/report.h"
 #include "shell/mainwindow.h"
-#include "shell/startup.h"
-#include "shell/title_load.h"
-#include "windows.h"
+#include "open_channel/windows.h"
 
 namespace open_channel {
 
@@ -83,12 +81,36 @@ constexpr double kUnitX = 0.6749997;
 constexpr double kUnitY = 0.5083337;
 constexpr double kFirstLineY = 1100;  // below the toolbar, in units from the window's top
 
+// The title window: placed at 1500, 3000 twips at its design size, the program's name in
+// blue on light cyan; unloaded once the main window is up.
+shell::TitleWindow TitleWindow() {
+  return {.objectName = "Form4",
+          .caption = "标题窗口",
+          .width = 8220,
+          .height = 4170,
+          .back = Qt::white,
+          .controls = {{"Label1", platform::Kind::Label, "Tamsery", 1100, 1350, 6000, 900, "宋体",
+                        24, false, QColor(0, 0, 255), QColor(0, 0, 255)}},
+          .left = 1500,
+          .top = 3000,
+          .size = shell::TitleSize::Designed,
+          .load = [](platform::Form& form) {
+            if (auto* label = qobject_cast<QLabel*>(form.Control("Label1"))) {
+              label->setStyleSheet("background-color: rgb(192, 255, 255); color: rgb(0, 0, 255);");
+              label->setAlignment(Qt::AlignCenter);
+            }
+          }};
+}
+
 }  // namespace
 
-shell::Profile TamseryProfile() {
+shell::Profile TamseryApp::MakeProfile() {
   shell::Profile p;
   p.name = "Tamsery";
   p.caption = "Tamsery";
+  p.startup.title = TitleWindow();
+  p.startup.delay = 2;
+  p.startup.after = shell::TitleAfter::UnloadAfterMain;
   p.menus = {
       {"文件(&F)", "新建", "mnuNew", "mFile"},
       {"文件(&F)", "打开", "mnuOpen", "mFile"},
@@ -112,12 +134,21 @@ shell::Profile TamseryProfile() {
   p.scaleWidth = 8130 / kUnitX;
   p.scaleHeight = 6165 / kUnitY;
   p.helpCommand = "mnuHelp";
+  // The program's own help and results windows: captions, printer font "宋体" 12 pt, and the
+  // results window's printer set-up answer.
+  p.help.objectName = "Form3";
+  p.help.caption = "Tamsery帮助";
+  p.help.printFont = "宋体";
+  p.help.printSize = 12;
+  p.viewer.objectName = "Form6";
+  p.viewer.caption = "Tamsery浏览打印";
+  p.viewer.printFont = "宋体";
+  p.viewer.printSize = 12;
+  p.viewer.setup.done = "已设置,可指定打印页,进行打印。本文件在打印前可以编辑。.";
   return p;
 }
 
-Tamsery::Tamsery(shell::MainWindow* main) : QObject(main), main_(main) {}
-
-void Tamsery::Install() {
+TamseryApp::TamseryApp(shell::MainWindow& main) : QObject(&main), main_(&main) {
   main_->SetHandler("mnuNew", [this] { New(); });
   main_->SetHandler("mnuOpen", [this] { Open(); });
   main_->SetHandler("mnuSave", [this] { Save(); });
@@ -128,11 +159,11 @@ void Tamsery::Install() {
   main_->SetGuarded("Link", [this] { return p_.FileOK == 1; }, [this] { ShowResults(); });
 }
 
-std::filesystem::path Tamsery::Folder() const {
+std::filesystem::path TamseryApp::Folder() const {
   return std::filesystem::path(S(platform::ProgramFolder()));
 }
 
-bool Tamsery::RequireProject() {
+bool TamseryApp::RequireProject() {
   if (p_.FileOK == 1) return true;
   Error(kNoProject);
   return false;
@@ -140,7 +171,7 @@ bool Tamsery::RequireProject() {
 
 // ---- File commands ----
 
-void Tamsery::New() {
+void TamseryApp::New() {
   // A new project file is named in the save dialog: the open dialog takes existing files only.
   const auto path = TheUi().SaveFile(QStringLiteral("Text File (*.Dat)|*.dat"));
   if (!path || path->isEmpty()) return;
@@ -180,7 +211,7 @@ void Tamsery::New() {
   TheUi().Message(QStringLiteral("文件已建立,请进行各种方案的选择与运算."));
 }
 
-void Tamsery::Open() {
+void TamseryApp::Open() {
   const auto path = TheUi().OpenFile(QStringLiteral("Text File (*.Dat)|*.Dat"));
   if (!path || path->isEmpty()) return;
   std::string error;
@@ -208,7 +239,7 @@ void Tamsery::Open() {
                   platform::NoIcon, kInfo);
 }
 
-void Tamsery::Save() {
+void TamseryApp::Save() {
   if (!RequireProject()) return;
   std::string error;
   if (!SaveProjectFile(std::filesystem::path(p_.FilePath), p_, &error)) {
@@ -218,7 +249,7 @@ void Tamsery::Save() {
   TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon, kInfo);
 }
 
-void Tamsery::SaveAs() {
+void TamseryApp::SaveAs() {
   if (!RequireProject()) return;
   const auto path = TheUi().SaveFile(QStringLiteral("Text File (*.Dat)|*.Dat"));
   if (!path || path->isEmpty()) return;
@@ -232,7 +263,7 @@ void Tamsery::SaveAs() {
 
 // ---- The scheme loop ----
 
-std::optional<Real> Tamsery::AskNumber(const QString& prompt, Real current) {
+std::optional<Real> TamseryApp::AskNumber(const QString& prompt, Real current) {
   const QString def = Q(common::TextNum(current));
   for (;;) {
     const auto answer = TheUi().Input(prompt, kInput, def, kPromptAt, kPromptAt);
@@ -243,7 +274,7 @@ std::optional<Real> Tamsery::AskNumber(const QString& prompt, Real current) {
   }
 }
 
-void Tamsery::ClearPage() {
+void TamseryApp::ClearPage() {
   shown_.clear();
   platform::Canvas& c = main_->Page();
   c.FontSize = 12;
@@ -252,7 +283,7 @@ void Tamsery::ClearPage() {
 
 // The table of the scheme just computed, each character at its half-width column, so the
 // rows stand under the separators of the header lines whatever the font's widths.
-void Tamsery::DrawTable() {
+void TamseryApp::DrawTable() {
   platform::Canvas& c = main_->Page();
   c.FontName = QStringLiteral("宋体");
   c.FontSize = 12;
@@ -280,7 +311,7 @@ void Tamsery::DrawTable() {
   }
 }
 
-void Tamsery::SchemeLoop() {
+void TamseryApp::SchemeLoop() {
   if (!RequireProject()) return;
   if (!form7_) form7_ = new SchemeChoice(main_);
   int computed = 0;
@@ -330,44 +361,24 @@ void Tamsery::SchemeLoop() {
 
 // ---- Windows ----
 
-void Tamsery::ShowResults() {
-  if (!form6_) form6_ = new ResultsWindow([this] { main_->ShowMain(); }, main_);
+void TamseryApp::ShowResults() {
+  if (!form6_) form6_ = new ResultsWindow(main_->profile().viewer, [this] { main_->ShowMain(); }, main_);
   platform::MoveTwips(form6_, 0, 300);
   form6_->show();
   form6_->raise();
 }
 
-void Tamsery::ShowSketch() {
+void TamseryApp::ShowSketch() {
   if (!form2_) form2_ = MakeSketchWindow(main_);
   form2_->show();
   form2_->raise();
 }
 
-void Tamsery::ShowHelp() {
-  if (!form3_) form3_ = new HelpWindow(main_);
+void TamseryApp::ShowHelp() {
+  if (!form3_) form3_ = new HelpWindow(main_->profile().help, main_);
   platform::MoveTwips(form3_, 0, 300);
   form3_->show();
   form3_->raise();
-}
-
-shell::MainWindow* Start(platform::Clock& clock) {
-  platform::Form* title = shell::OpenTitleWindow(
-      "Tamsery", {{"Label1", platform::Kind::Label, "Tamsery", 1100, 1350, 6000, 900, "宋体", 24,
-                   false, QColor(0, 0, 255), QColor(0, 0, 255)}});
-  if (title != nullptr) {
-    if (auto* label = qobject_cast<QLabel*>(title->Control("Label1"))) {
-      label->setStyleSheet("background-color: rgb(192, 255, 255); color: rgb(0, 0, 255);");
-      label->setAlignment(Qt::AlignCenter);
-    }
-  }
-  platform::Wait(2, clock);
-  auto* main = new shell::MainWindow(TamseryProfile());
-  main->setAttribute(Qt::WA_DeleteOnClose);
-  auto* app = new Tamsery(main);
-  app->Install();
-  main->showMaximized();
-  if (title != nullptr) title->Unload();
-  return main;
 }
 
 }  // namespace open_channel

@@ -8,11 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "model.h"
-#include "platform/wait.h"
+#include "open_channel/model.h"
 #include "shell/profile.h"
-#include "tables.h"
-#include "windows.h"
+#include "open_channel/tables.h"
+#include "open_channel/windows.h"
 
 namespace shell {
 class MainWindow;
@@ -23,15 +22,13 @@ class Form;
 
 namespace open_channel {
 
-// The main window's menus, toolbar and results guard.
-shell::Profile TamseryProfile();
-
-class Tamsery : public QObject {
-  Q_OBJECT
+class TamseryApp : public QObject {
  public:
-  // Lives as long as the main window; Install registers the handlers on it.
-  explicit Tamsery(shell::MainWindow* main);
-  void Install();
+  // The title window, the main window's menus, toolbar and results guard, the printing.
+  static shell::Profile MakeProfile();
+
+  // Registers the handlers on the main window; lives as long as the window (its parent).
+  explicit TamseryApp(shell::MainWindow& main);
 
   // Menu and toolbar commands.
   void New();
@@ -66,9 +63,5 @@ class Tamsery : public QObject {
   QPointer<HelpWindow> form3_;
   QPointer<platform::Form> form2_;
 };
-
-// Start-up: the title window, the two-second wait, the main window, then the title window
-// unloaded. Returns the main window.
-shell::MainWindow* Start(platform::Clock& clock = platform::SystemClock::instance());
 
 }  // namespace open_channel

@@ -1,6 +1,6 @@
 // Section hydraulics and the six scheme solvers. Every right-hand side is evaluated in
 // double from single-precision operands and rounded to single precision when stored.
-#include "hydraulics.h"
+#include "open_channel/hydraulics.h"
 
 #include <cmath>
 #include <optional>

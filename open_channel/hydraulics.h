@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model.h"
+#include "open_channel/model.h"
 
 namespace open_channel {
 

@@ -1,13 +1,5 @@
 // Tamsery: uniform flow in trapezoidal open channels, scheme after scheme.
-#include <QApplication>
+#include "open_channel/app.h"
+#include "shell/program.h"
 
-#include "app.h"
-#include "platform/program.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::SetProgramName("Tamsery");
-  platform::InstallChineseTranslations(app);
-  open_channel::Start();
-  return app.exec();
-}
+int main(int argc, char* argv[]) { return shell::RunProgram<open_channel::TamseryApp>(argc, argv); }

@@ -1,5 +1,5 @@
 // Drawings of the schematic window and the toolbar images.
-#include "pictures.h"
+#include "open_channel/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // The project file: writer and reader of the name, the scheme count and the schemes.
-#include "project_file.h"
+#include "open_channel/project_file.h"
 
 #include <cmath>
 #include <stdexcept>

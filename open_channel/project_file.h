@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model.h"
+#include "open_channel/model.h"
 
 namespace open_channel {
 

@@ -1,6 +1,6 @@
 // The report file: header, rebuild from the stored schemes, and one appended table per
 // scheme added by the loop.
-#include "report.h"
+#include "open_channel/report.h"
 
 #include "common/reportline.h"
 #include "common/textfile.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "hydraulics.h"
-#include "model.h"
-#include "tables.h"
+#include "open_channel/hydraulics.h"
+#include "open_channel/model.h"
+#include "open_channel/tables.h"
 
 namespace open_channel {
 

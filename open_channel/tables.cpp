@@ -1,6 +1,6 @@
 // The boxed result tables: the texts of each kind's title and header lines, and the rows
 // with their masks at the separator positions of the report file and of the main window.
-#include "tables.h"
+#include "open_channel/tables.h"
 
 #include <string>
 

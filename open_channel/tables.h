@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/reportline.h"
-#include "hydraulics.h"
-#include "model.h"
+#include "open_channel/hydraulics.h"
+#include "open_channel/model.h"
 
 namespace open_channel {
 

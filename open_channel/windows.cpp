@@ -1,5 +1,5 @@
 // The open-channel windows other than the main window.
-#include "windows.h"
+#include "open_channel/windows.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "pictures.h"
+#include "open_channel/pictures.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
@@ -15,7 +15,6 @@
 #include "shell/loadtextfile.h"
 #include "shell/printsetup.h"
 #include "shell/profile.h"
-#include "shell/text_print.h"
 
 namespace open_channel {
 
@@ -78,11 +77,13 @@ void SchemeChoice::Command1Click() {
 // ---- Text windows ----
 
 TextWindow::TextWindow(const QString& objectName, const QString& caption, bool locked,
-                       QWidget* parent)
+                       const QString& printFont, double printSize, QWidget* parent)
     : platform::Form(objectName, caption, 9000, 6600,
                      {{"Text1", platform::Kind::MultiLineText, "", 0, 0, 9000, 6000, "", 0,
                        false, {}, {}, locked}},
-                     parent) {
+                     parent),
+      printFont_(printFont),
+      printSize_(printSize) {
   setModal(false);
   box_ = Get<QPlainTextEdit>("Text1");
   box_->setFont(platform::ReportFont(12));
@@ -103,12 +104,18 @@ void TextWindow::showEvent(QShowEvent* e) {
   PlaceBox();
 }
 
-bool TextWindow::PrintText() { return shell::PrintWindowText(box_->toPlainText()); }
+bool TextWindow::PrintText() {
+  return shell::PrintTextOrSay(box_->toPlainText(), printFont_, printSize_);
+}
 
 // ---- Form6 ----
 
-ResultsWindow::ResultsWindow(std::function<void()> showMain, QWidget* parent)
-    : TextWindow("Form6", "Tamsery浏览打印", false, parent), showMain_(std::move(showMain)) {
+ResultsWindow::ResultsWindow(const shell::ViewerProfile& profile, std::function<void()> showMain,
+                             QWidget* parent)
+    : TextWindow(profile.objectName, profile.caption, false, profile.printFont,
+                 profile.printSize, parent),
+      setup_(profile.setup),
+      showMain_(std::move(showMain)) {
   setAttribute(Qt::WA_DeleteOnClose);
   connect(AddMenuItem("打 印", "设置打印机", "Comman1P"), &QAction::triggered, this,
           [this] { Setup(); });
@@ -121,11 +128,7 @@ ResultsWindow::ResultsWindow(std::function<void()> showMain, QWidget* parent)
   shell::LoadTextFile(shell::PageFile("QDL-4A.OUT"), Box());
 }
 
-void ResultsWindow::Setup() {
-  shell::PrinterSetupTexts texts;
-  texts.done = QStringLiteral("已设置,可指定打印页,进行打印。本文件在打印前可以编辑。.");
-  shell::PrinterSetup(texts);
-}
+void ResultsWindow::Setup() { shell::PrinterSetup(setup_); }
 
 void ResultsWindow::Exit() {
   Unload();
@@ -175,7 +178,9 @@ QStringList UsageText() {
   };
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : TextWindow("Form3", "Tamsery帮助", true, parent) {
+HelpWindow::HelpWindow(const shell::HelpProfile& profile, QWidget* parent)
+    : TextWindow(profile.objectName, profile.caption, true, profile.printFont, profile.printSize,
+                 parent) {
   connect(AddMenuItem("打印 ", "", "Comm1"), &QAction::triggered, this, [this] { PrintText(); });
   connect(AddMenuItem("退 出", "", "Comm3"), &QAction::triggered, this, [this] { hide(); });
   // Load: the whole screen, the usage text written to its file and read back.

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "model.h"
+#include "open_channel/model.h"
 #include "platform/form.h"
+#include "shell/profile.h"
 
 class QPlainTextEdit;
 class QListWidget;
@@ -29,11 +30,12 @@ class SchemeChoice : public platform::Form {
 };
 
 // A window whose text box fills its width and 0.9 of its height, in the report font, and
-// whose print command prints the box's text as it stands.
+// whose print command prints the box's text as it stands, in the given printer font.
 class TextWindow : public platform::Form {
   Q_OBJECT
  public:
-  TextWindow(const QString& objectName, const QString& caption, bool locked, QWidget* parent);
+  TextWindow(const QString& objectName, const QString& caption, bool locked,
+             const QString& printFont, double printSize, QWidget* parent);
   QPlainTextEdit* Box() const { return box_; }
   bool PrintText();
 
@@ -43,29 +45,35 @@ class TextWindow : public platform::Form {
 
  private:
   QPlainTextEdit* box_ = nullptr;
+  QString printFont_;
+  double printSize_;
 };
 
-// The results window: the report in an editable box, printed as it stands in the box.
+// The results window: the report in an editable box, printed as it stands in the box, with
+// the printer font and set-up answers of the program's viewer profile.
 class ResultsWindow : public TextWindow {
   Q_OBJECT
  public:
-  explicit ResultsWindow(std::function<void()> showMain, QWidget* parent = nullptr);
+  ResultsWindow(const shell::ViewerProfile& profile, std::function<void()> showMain,
+                QWidget* parent = nullptr);
   void Setup();  // "设置打印机"
   void Exit();   // "恳 出": unload and show the main window
 
  private:
+  shell::PrinterSetupTexts setup_;
   std::function<void()> showMain_;
 };
 
 // The usage text, line by line.
 QStringList UsageText();
 
-// The help window: writes the usage text to its file once when loaded and shows it.
-// Its exit hides it, so it stays loaded.
+// The help window: writes the usage text to its file once when loaded and shows it, and
+// prints it in the printer font of the program's help profile. Its exit hides it, so it
+// stays loaded.
 class HelpWindow : public TextWindow {
   Q_OBJECT
  public:
-  explicit HelpWindow(QWidget* parent = nullptr);
+  explicit HelpWindow(const shell::HelpProfile& profile, QWidget* parent = nullptr);
 };
 
 // The section sketch window; "退 出" unloads it.

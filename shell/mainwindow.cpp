@@ -189,7 +189,7 @@ void MainWindow::ShowMain() {
 
 void MainWindow::ShowViewer() {
   if (!viewer_) {
-    viewer_ = new ReportViewer(profile_.viewer, profile_.printerSetup, [this] { ShowMain(); }, this);
+    viewer_ = new ReportViewer(profile_.viewer, [this] { ShowMain(); }, this);
   }
   viewer_->show();
   viewer_->raise();

@@ -8,6 +8,7 @@ namespace shell {
 
 void PrinterSetup(const PrinterSetupTexts& texts) {
   platform::Ui& ui = platform::TheUi();
+  if (!texts.advice.isEmpty()) ui.Message(texts.advice, platform::OkOnly, platform::NoIcon);
   if (ui.PrinterSetup(1, 1)) {
     ui.Message(texts.done, platform::OkOnly, platform::NoIcon);
   } else {

@@ -7,9 +7,10 @@
 
 namespace shell {
 
-// Shows the printer dialog with the page range limited to 1..1; the printer, paper and
-// orientation chosen there stay with the program's printer. Says "done" or, on any
-// failure or cancel, "failed" (OK button, no title of its own, no icon).
+// Shows the paper advice when there is one (OK button, no title, no icon), then the printer
+// dialog with the page range limited to 1..1; the printer, paper and orientation chosen there
+// stay with the program's printer. Says "done" or, on any failure or cancel, "failed" (OK
+// button, no title of its own, no icon).
 void PrinterSetup(const PrinterSetupTexts& texts = {});
 
 // Prints text in the given font (size 0: the printer keeps its size), followed by an end of

@@ -26,6 +26,12 @@ enum class TitleAfter {
   UnloadAfterMain     // unloaded right after Form1 is shown
 };
 
+// How the title window's Load sizes it.
+enum class TitleSize {
+  Screen,   // screen width × widthFactor, screen height × heightFactor
+  Designed  // keeps its design size
+};
+
 // The title window shown while the program starts.
 struct TitleWindow {
   QString objectName = "Form4";
@@ -33,11 +39,11 @@ struct TitleWindow {
   double width = 0, height = 0;           // design size, twips
   QColor back = Qt::white;
   std::vector<platform::Control> controls;
-  // Its Load: placed at (left, top) twips, sized screen width × widthFactor and
-  // screen height × heightFactor.
+  // Its Load: placed at (left, top) twips and sized as `size` says.
   double left = 100, top = 100;
+  TitleSize size = TitleSize::Screen;
   double widthFactor = 1.0, heightFactor = 0.9;
-  // A program with a Load of its own places the window itself (instead of the above).
+  // What else the program's Load does to the window once it is placed (dress its labels).
   std::function<void(platform::Form&)> load;
 };
 
@@ -77,6 +83,14 @@ struct ViewerPage {
   QString fileName;  // the page file in the program folder ("QX-1a.OUT")
 };
 
+// The printer set-up command: the paper advice it shows first (none when empty), then the
+// answers after the printer dialog.
+struct PrinterSetupTexts {
+  QString advice = {};
+  QString done = "已设置,可指定打印页,进行打印.";
+  QString failed = "设置有错.";
+};
+
 // The report viewer (Form10 in the frame program).
 struct ViewerProfile {
   QString objectName = "Form10";
@@ -88,6 +102,7 @@ struct ViewerProfile {
   QString exitName = "Exit";
   QString setupCaption = "设置打印机";
   QString setupName = "Comman1C";
+  PrinterSetupTexts setup;
   std::vector<ViewerPage> pages;
   QString printFont = "宋体";
   double printSize = 12;  // 0: the printer keeps the size it has
@@ -102,11 +117,6 @@ struct ImagePlace {
   Picture picture;
 };
 
-// The printer set-up command's answers.
-struct PrinterSetupTexts {
-  QString done = "已设置,可指定打印页,进行打印.";
-  QString failed = "设置有错.";
-};
 
 // The help window (Form3 in the frame program): writes the usage text to its file in the
 // program folder every time it opens and shows the file in a read-only box.
@@ -167,7 +177,6 @@ struct Profile {
 
   // Child windows and where Form1 places them (twips).
   ViewerProfile viewer;
-  PrinterSetupTexts printerSetup;
   HelpProfile help;
   QString helpCommand = "mnuHelp";
   QPointF helpAt{0, 300};

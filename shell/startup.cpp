@@ -12,13 +12,12 @@ platform::Form* MakeTitleWindow(const TitleWindow& t) {
   form->setAttribute(Qt::WA_DeleteOnClose);
   SetBackColor(form, t.back);
   // Load.
-  if (t.load) {
-    t.load(*form);
-    return form;
-  }
   platform::MoveTwips(form, t.left, t.top);
-  const QSize screen = platform::ScreenTwips();
-  platform::ResizeTwips(form, screen.width() * t.widthFactor, screen.height() * t.heightFactor);
+  if (t.size == TitleSize::Screen) {
+    const QSize screen = platform::ScreenTwips();
+    platform::ResizeTwips(form, screen.width() * t.widthFactor, screen.height() * t.heightFactor);
+  }
+  if (t.load) t.load(*form);
   return form;
 }
 

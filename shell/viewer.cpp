@@ -21,12 +21,11 @@ std::vector<platform::Control> ViewerControls() {
 
 }  // namespace
 
-ReportViewer::ReportViewer(const ViewerProfile& profile, const PrinterSetupTexts& setup,
-                           std::function<void()> showMain, QWidget* parent)
+ReportViewer::ReportViewer(const ViewerProfile& profile, std::function<void()> showMain,
+                           QWidget* parent)
     : platform::Form(profile.objectName, profile.caption, profile.width, profile.height,
                      ViewerControls(), parent),
       profile_(profile),
-      setup_(setup),
       showMain_(std::move(showMain)) {
   setAttribute(Qt::WA_DeleteOnClose);
   box_ = Get<QPlainTextEdit>("Text1");
@@ -90,7 +89,7 @@ bool ReportViewer::Print(int page) {
                         profile_.printSize);
 }
 
-void ReportViewer::Setup() { PrinterSetup(setup_); }
+void ReportViewer::Setup() { PrinterSetup(profile_.setup); }
 
 void ReportViewer::Exit() {
   Unload();

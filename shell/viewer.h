@@ -16,8 +16,8 @@ class ReportViewer : public platform::Form {
  public:
   // Builds the window and runs its Load: top-left corner of the screen, screen-sized,
   // an empty page box. `showMain` brings the main window forward again at exit.
-  ReportViewer(const ViewerProfile& profile, const PrinterSetupTexts& setup,
-               std::function<void()> showMain = {}, QWidget* parent = nullptr);
+  ReportViewer(const ViewerProfile& profile, std::function<void()> showMain = {},
+               QWidget* parent = nullptr);
 
   // Page i (0-based) of the profile: placed box, page loaded. A missing page leaves the
   // box as it was.
@@ -37,7 +37,6 @@ class ReportViewer : public platform::Form {
   bool placedAtShow_ = false;
 
   ViewerProfile profile_;
-  PrinterSetupTexts setup_;
   std::function<void()> showMain_;
   QPlainTextEdit* box_ = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "backwater/project_file.h"
 #include "common/textfile.h"
-#include "fixtures.h"
+#include "tests/backwater/fixtures.h"
 
 namespace backwater {
 namespace {

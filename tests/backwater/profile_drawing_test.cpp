@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "backwater/step.h"
-#include "fixtures.h"
+#include "tests/backwater/fixtures.h"
 
 namespace backwater {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/textfile.h"
-#include "fixtures.h"
+#include "tests/backwater/fixtures.h"
 
 namespace backwater {
 namespace {

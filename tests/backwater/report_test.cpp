@@ -9,7 +9,7 @@
 #include "backwater/help_text.h"
 #include "backwater/step.h"
 #include "common/textfile.h"
-#include "fixtures.h"
+#include "tests/backwater/fixtures.h"
 
 namespace backwater {
 namespace {

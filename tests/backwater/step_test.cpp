@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "fixtures.h"
+#include "tests/backwater/fixtures.h"
 
 namespace backwater {
 namespace {

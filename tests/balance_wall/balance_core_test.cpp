@@ -5,12 +5,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "balance_core.h"
-#include "balance_geometry.h"
-#include "coulomb.h"
+#include "balance_wall/balance_core.h"
+#include "balance_wall/balance_geometry.h"
+#include "balance_wall/coulomb.h"
 #include "common/textfile.h"
-#include "wall_run.h"
-#include "wall_test_support.h"
+#include "balance_wall/wall_run.h"
+#include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "balance_geometry.h"
-#include "wall_test_support.h"
+#include "balance_wall/balance_geometry.h"
+#include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {
 namespace {

@@ -15,17 +15,17 @@
 #include <QToolBar>
 #include <map>
 
-#include "balance_form.h"
-#include "balance_geometry.h"
-#include "balance_window.h"
+#include "balance_wall/balance_form.h"
+#include "balance_wall/balance_geometry.h"
+#include "balance_wall/balance_window.h"
 #include "platform/canvas.h"
 #include "platform/program.h"
-#include "section_drawing.h"
+#include "balance_wall/section_drawing.h"
 #include "shell/mainwindow.h"
 #include "shell/viewer.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
-#include "wall_file.h"
+#include "balance_wall/wall_file.h"
 
 namespace {
 

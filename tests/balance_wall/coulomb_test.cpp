@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "coulomb.h"
+#include "balance_wall/coulomb.h"
 
 namespace wall {
 namespace {

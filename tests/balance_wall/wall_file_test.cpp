@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "common/textfile.h"
-#include "wall_file.h"
-#include "wall_test_support.h"
+#include "balance_wall/wall_file.h"
+#include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {
 namespace {

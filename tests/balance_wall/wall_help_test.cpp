@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/textfile.h"
-#include "wall_help.h"
+#include "balance_wall/wall_help.h"
 
 namespace wall {
 namespace {

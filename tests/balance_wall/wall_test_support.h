@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "wall_geometry.h"
+#include "balance_wall/wall_geometry.h"
 
 namespace wall {
 

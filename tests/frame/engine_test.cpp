@@ -7,7 +7,7 @@
 
 #include "frame/compute.h"
 #include "frame/engine.h"
-#include "frame_builder.h"
+#include "tests/frame/frame_builder.h"
 
 namespace {
 

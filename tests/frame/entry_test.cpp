@@ -15,7 +15,7 @@
 #include "frame/loadtables.h"
 #include "frame/project_file.h"
 #include "frame/walks.h"
-#include "frame_builder.h"
+#include "tests/frame/frame_builder.h"
 #include "platform/canvas.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"

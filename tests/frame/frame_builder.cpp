@@ -1,6 +1,6 @@
 // Test frames turned into projects (textbook fixed-end values) and reference models, and
 // the comparison of the frame analysis with the exact solution.
-#include "frame_builder.h"
+#include "tests/frame/frame_builder.h"
 
 #include <gtest/gtest.h>
 

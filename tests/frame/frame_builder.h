@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/model.h"
-#include "reference/stiffness.h"
+#include "tests/frame/reference/stiffness.h"
 
 namespace frametest {
 

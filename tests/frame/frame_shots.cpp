@@ -56,8 +56,8 @@ int main(int argc, char* argv[]) {
   platform::SetProgramFolder(folder);
   ShotUi ui(project);
   platform::SetUi(&ui);
-  shell::MainWindow w(frame::FrameProfile());
-  frame::Install(w);
+  shell::MainWindow w(frame::FrameApp::MakeProfile());
+  frame::FrameApp program(w);
   w.show();
   Screen(shots + "/frame_core_0_start.png");
   w.Dispatch(QStringLiteral("Open"));

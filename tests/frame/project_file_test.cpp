@@ -7,7 +7,7 @@
 
 #include "common/textfile.h"
 #include "frame/project_file.h"
-#include "frame_builder.h"
+#include "tests/frame/frame_builder.h"
 
 namespace {
 

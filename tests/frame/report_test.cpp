@@ -11,7 +11,7 @@
 #include "common/textfile.h"
 #include "frame/compute.h"
 #include "frame/report.h"
-#include "frame_builder.h"
+#include "tests/frame/frame_builder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "coulomb_gravity.h"
+#include "gravity_wall/coulomb_gravity.h"
 
 namespace wall {
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "gravity_core.h"
-#include "gravity_geometry.h"
-#include "wall_file.h"
-#include "../balance_wall/wall_test_support.h"
+#include "gravity_wall/gravity_core.h"
+#include "gravity_wall/gravity_geometry.h"
+#include "balance_wall/wall_file.h"
+#include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {
 namespace {

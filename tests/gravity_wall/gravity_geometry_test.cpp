@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gravity_geometry.h"
-#include "../balance_wall/wall_test_support.h"
+#include "gravity_wall/gravity_geometry.h"
+#include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {
 namespace {

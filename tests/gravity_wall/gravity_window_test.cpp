@@ -13,12 +13,12 @@
 #include <QToolBar>
 #include <map>
 
-#include "section_drawing.h"
-#include "wall_file.h"
-#include "gravity_core.h"
-#include "gravity_form.h"
-#include "gravity_geometry.h"
-#include "gravity_window.h"
+#include "balance_wall/section_drawing.h"
+#include "balance_wall/wall_file.h"
+#include "gravity_wall/gravity_core.h"
+#include "gravity_wall/gravity_form.h"
+#include "gravity_wall/gravity_geometry.h"
+#include "gravity_wall/gravity_window.h"
 #include "platform/canvas.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/numtext.h"
-#include "fixtures.h"
+#include "tests/open_channel/fixtures.h"
 #include "open_channel/hydraulics.h"
 
 namespace open_channel {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/textfile.h"
-#include "fixtures.h"
+#include "tests/open_channel/fixtures.h"
 #include "open_channel/project_file.h"
 
 namespace open_channel {

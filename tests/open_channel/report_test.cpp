@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "common/textfile.h"
-#include "fixtures.h"
+#include "tests/open_channel/fixtures.h"
 #include "open_channel/project_file.h"
 #include "open_channel/report.h"
 

@@ -12,6 +12,7 @@
 #include "open_channel/windows.h"
 #include "platform/program.h"
 #include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
@@ -40,9 +41,11 @@ int main(int argc, char** argv) {
   ui.Install();
 
   QTimer::singleShot(1000, [&] { QApplication::primaryScreen()->grabWindow(0).save(shots + "/tamsery_title.png"); });
-  shell::MainWindow* main = open_channel::Start();
+  open_channel::TamseryApp* tamsery = nullptr;
+  shell::Main(open_channel::TamseryApp::MakeProfile(), [&](shell::MainWindow& main) {
+    tamsery = shell::Attach<open_channel::TamseryApp>(main);
+  });
   Shoot(shots, "tamsery_main.png");
-  auto* tamsery = main->findChild<open_channel::Tamsery*>();
 
   ui.AnswerFile(folder.File("渠道.Dat"));
   ui.AnswerInput("渠道一号");

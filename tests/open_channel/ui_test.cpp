@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "common/textfile.h"
-#include "fixtures.h"
+#include "tests/open_channel/fixtures.h"
 #include "open_channel/app.h"
 #include "open_channel/project_file.h"
 #include "open_channel/report.h"
@@ -20,6 +20,7 @@
 #include "platform/twips.h"
 #include "platform/wait.h"
 #include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
@@ -47,9 +48,8 @@ class TamseryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui.Install();
-    window = std::make_unique<shell::MainWindow>(TamseryProfile());
-    app = new Tamsery(window.get());
-    app->Install();
+    window = std::make_unique<shell::MainWindow>(TamseryApp::MakeProfile());
+    app = new TamseryApp(*window);
   }
   void TearDown() override { window.reset(); }
 
@@ -69,7 +69,7 @@ class TamseryTest : public ::testing::Test {
   TempProgramFolder folder;
   ScriptedUi ui;
   std::unique_ptr<shell::MainWindow> window;
-  Tamsery* app = nullptr;
+  TamseryApp* app = nullptr;
 };
 
 TEST_F(TamseryTest, NewWritesAnEmptyProjectAndTheReportHeader) {
@@ -324,7 +324,8 @@ class StepClock : public platform::Clock {
 
 TEST_F(TamseryTest, StartShowsTheTitleWindowDuringTheWaitThenTheMainWindowAlone) {
   StepClock clock;
-  std::unique_ptr<shell::MainWindow> main(Start(clock));
+  std::unique_ptr<shell::MainWindow> main(
+      shell::Main(TamseryApp::MakeProfile(), shell::Attach<TamseryApp>, clock).main);
   ASSERT_TRUE(clock.titleAt.has_value());
   EXPECT_EQ(*clock.titleAt, QPoint(platform::Px(1500), platform::Px(3000)));
   EXPECT_EQ(clock.titleSize, QSize(platform::Px(8220), platform::Px(4170)));

@@ -1,5 +1,5 @@
 // Tests of the help window (its file written anew at each opening, shown read-only, a folder
-// that cannot be written said aloud), the frame usage text, the schematic window and printing.
+// that cannot be written said aloud), the schematic window and printing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,12 +10,12 @@
 #include <QPushButton>
 
 #include "common/textfile.h"
-#include "frame/app.h"
 #include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
+#include "tests/shell/test_profile.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
@@ -30,23 +30,16 @@ QByteArray ReadAll(const QString& path) {
 }
 
 QByteArray ExpectedHelpBytes() {
-  const QString text = frame::HelpText().join("\r\n") + "\r\n";
+  const QString text = shell_test::HelpLines().join("\r\n") + "\r\n";
   const auto gbk = common::Utf8ToGbk(text.toStdString());
   return gbk ? QByteArray(gbk->data(), static_cast<qsizetype>(gbk->size())) : QByteArray();
-}
-
-// Display width in report cells: CJK and box-drawing characters take two.
-int Cells(const QString& line) {
-  int n = 0;
-  for (QChar c : line) n += c.unicode() < 0x80 ? 1 : 2;
-  return n;
 }
 
 class HelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui.Install();
-    window = std::make_unique<shell::MainWindow>(frame::FrameProfile());
+    window = std::make_unique<shell::MainWindow>(shell_test::TestProfile());
   }
   void TearDown() override { window.reset(); }
   void CloseHelp() {
@@ -57,7 +50,7 @@ class HelpTest : public ::testing::Test {
   QStringList HelpFiles() const {
     QStringList found;
     for (const QString& f : QDir(folder.path()).entryList(QDir::Files))
-      if (f.compare("框说明.tx", Qt::CaseInsensitive) == 0) found << f;
+      if (f.compare("帮助.tx", Qt::CaseInsensitive) == 0) found << f;
     return found;
   }
 
@@ -67,12 +60,12 @@ class HelpTest : public ::testing::Test {
 };
 
 TEST_F(HelpTest, EachOpeningWritesTheHelpFileAnew) {
-  const QString file = folder.File("框说明.tx");
+  const QString file = folder.File("帮助.tx");
   ASSERT_FALSE(QFile::exists(file));
   window->Run("mnuHelp");
   ASSERT_NE(window->Help(), nullptr);
   EXPECT_EQ(ReadAll(file), ExpectedHelpBytes());
-  EXPECT_EQ(window->Help()->Box()->toPlainText(), frame::HelpText().join("\n") + "\n");
+  EXPECT_EQ(window->Help()->Box()->toPlainText(), shell_test::HelpLines().join("\n") + "\n");
 
   // Showing it again while it is open only brings it forward.
   QFile::remove(file);
@@ -88,13 +81,13 @@ TEST_F(HelpTest, EachOpeningWritesTheHelpFileAnew) {
   CloseHelp();
   window->Run("mnuHelp");
   EXPECT_EQ(ReadAll(file), ExpectedHelpBytes());
-  EXPECT_EQ(window->Help()->Box()->toPlainText(), frame::HelpText().join("\n") + "\n");
+  EXPECT_EQ(window->Help()->Box()->toPlainText(), shell_test::HelpLines().join("\n") + "\n");
   EXPECT_TRUE(ui.log().empty());
 }
 
 TEST_F(HelpTest, AFileInOtherLetterCaseIsReplacedNotDoubled) {
   {
-    QFile f(folder.File("框说明.TX"));
+    QFile f(folder.File("帮助.TX"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("old\r\n");
   }
@@ -102,7 +95,7 @@ TEST_F(HelpTest, AFileInOtherLetterCaseIsReplacedNotDoubled) {
   const QStringList files = HelpFiles();
   ASSERT_EQ(files.size(), 1) << files.join(",").toStdString();
   EXPECT_EQ(ReadAll(folder.File(files.front())), ExpectedHelpBytes());
-  EXPECT_EQ(window->Help()->Box()->toPlainText(), frame::HelpText().join("\n") + "\n");
+  EXPECT_EQ(window->Help()->Box()->toPlainText(), shell_test::HelpLines().join("\n") + "\n");
 }
 
 TEST_F(HelpTest, BoxIsReadOnlyAndTwoThirdsOfTheWindow) {
@@ -134,7 +127,7 @@ TEST(HelpUnwritable, FolderThatCannotBeWrittenIsSaid) {
   ScriptedUi ui;
   ui.Install();
   {
-    shell::HelpWindow help(frame::FrameProfile().help);
+    shell::HelpWindow help(shell_test::TestProfile().help);
     EXPECT_TRUE(help.Box()->toPlainText().isEmpty());
   }
   platform::SetProgramFolder(temp.path());
@@ -142,62 +135,16 @@ TEST(HelpUnwritable, FolderThatCannotBeWrittenIsSaid) {
   const auto& said = ui.log().front();
   EXPECT_EQ(said.title, "出错窗口");
   EXPECT_EQ(said.icon, platform::Exclamation);
-  EXPECT_TRUE(said.text.contains("框说明.tx")) << said.text.toStdString();
-}
-
-// The usage text: the stored lines as they stand, the block layout, and a table that lines up.
-TEST(HelpText, StoredLinesAndLayout) {
-  const QStringList t = frame::HelpText();
-  ASSERT_GE(t.size(), 10);
-  EXPECT_EQ(t[0], "");
-  EXPECT_EQ(t[1], "                框 架 内 力 计 算 说 明 书   ");
-  EXPECT_EQ(t[2], "     ------------------------------------------------- ");
-  EXPECT_TRUE(t[3].startsWith("一：")) << "the title runs straight into item one";
-
-  // An empty line before each of the items two to eight, the example and the table.
-  for (const char* start : {"二；演算流程是：", "三：", "四；", "五；", "六：", "七：", "八：",
-                               "例一：有一框架如右计算草图，已知：",
-                               "      框架各节点柱,梁断面尺寸如下表:   单位:(米)"}) {
-    int i = 0;
-    while (i < t.size() && !t[i].startsWith(start)) ++i;
-    ASSERT_LT(i, t.size()) << start;
-    EXPECT_EQ(t[i - 1], "") << start;
-  }
-  const int ex = t.indexOf("例一：有一框架如右计算草图，已知：");
-  const QStringList example = {"      框架层数      N= 2  层    ", "      框架立柱数    P= 3  排  ",
-                               "      第  1  跨度   L( 1 )= 4.5  米", "      第  2  跨度   L( 2 )= 4.5  米",
-                               "      第  1  层高   H( 1 )= 3.6  米", "      第  2  层高   H( 2 )= 3.3  米"};
-  EXPECT_EQ(t.mid(ex + 1, 6), example);
-
-  // The section table: every line of the box as wide as the others; six rows; the steps
-  // follow directly.
-  const int top = t.indexOf("  ┏━━┯━━━━━━━━━┯━━━━━━━━━┓");
-  const int bottom = t.indexOf("  ┗━━┷━━━━┷━━━━┷━━━━┷━━━━┛");
-  ASSERT_GT(top, 0);
-  ASSERT_GT(bottom, top);
-  for (int i = top; i <= bottom; ++i) EXPECT_EQ(Cells(t[i]), Cells(t[top])) << t[i].toStdString();
-  EXPECT_EQ(t[top + 1], "  ┃节点│  下  柱  断  面  │  右  梁  断  面  ┃");
-  EXPECT_EQ(t[top + 4], "  ┠──┼────┼────┼────┼────┨");
-  EXPECT_EQ(t[top + 5], "  ┃ 1  │  0.400 │  0.600 │  0.400 │  1.105 ┃");
-  EXPECT_EQ(bottom - top, 4 + 2 * 6);
-  EXPECT_EQ(t[bottom + 1], " 计算步骤:1;绘制工程草图,对各节点进行编号。");
-  for (int step = 2; step <= 6; ++step)
-    EXPECT_TRUE(t[bottom + step].startsWith(QString(10, ' ') + QString::number(step) + ";"))
-        << t[bottom + step].toStdString();
-
-  // Two empty lines and 39 blanks end it.
-  EXPECT_EQ(t.mid(t.size() - 3), QStringList({"", "", QString(39, ' ')}));
-  // Every line can be written in the ANSI code page.
-  for (const QString& line : t) EXPECT_TRUE(common::Utf8ToGbk(line.toStdString())) << line.toStdString();
+  EXPECT_TRUE(said.text.contains("帮助.tx")) << said.text.toStdString();
 }
 
 TEST(Schematic, PictureAndButtonsWhereTheDesignPutsThem) {
   ScriptedUi ui;
   ui.Install();
   int shows = 0;
-  auto* form2 = new shell::SchematicWindow(*frame::FrameProfile().schematic, [&] { ++shows; });
+  auto* form2 = new shell::SchematicWindow(*shell_test::TestProfile().schematic, [&] { ++shows; });
   QPointer<shell::SchematicWindow> guard(form2);
-  EXPECT_EQ(form2->windowTitle(), "工程示意图");
+  EXPECT_EQ(form2->windowTitle(), "示意图");
   auto* image = form2->Get<QLabel>("Image1");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->geometry(), QRect(platform::Px(240), 0, platform::Px(6105), platform::Px(3390)));
@@ -218,12 +165,12 @@ TEST(PrintCommands, NeverFailInSilence) {
   TempProgramFolder temp;
   ScriptedUi ui;
   ui.Install();
-  const shell::Profile profile = frame::FrameProfile();
+  const shell::Profile profile = shell_test::TestProfile();
   struct Case {
     const char* what;
     std::function<bool()> print;
   };
-  std::unique_ptr<shell::ReportViewer> viewer(new shell::ReportViewer(profile.viewer, {}));
+  std::unique_ptr<shell::ReportViewer> viewer(new shell::ReportViewer(profile.viewer));
   std::unique_ptr<shell::HelpWindow> help(new shell::HelpWindow(profile.help));
   std::unique_ptr<shell::SchematicWindow> form2(new shell::SchematicWindow(*profile.schematic));
   const Case cases[] = {

@@ -1,5 +1,5 @@
-// Tests of the main window on the frame program's profile: menus as stored, menu states at
-// Load, toolbar dispatch, the results guards and the child windows it opens.
+// Tests of the main window on the test profile: menus as stored, menu states at Load,
+// toolbar dispatch, the results guards and the child windows it opens.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,32 +10,25 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 
-#include "frame/app.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
+#include "tests/shell/test_profile.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
 namespace {
 
+using shell_test::kCommands;
 using testing_support::ScriptedUi;
 using testing_support::TempProgramFolder;
-
-const QStringList kCommands = {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "Input1", "Data2",
-                               "Link",   "Print1",  "pic",     "mnuHelp",   "pict",   "Quit"};
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui.Install();
-    frame::TheProject().Rounds = 0;
-    window = std::make_unique<shell::MainWindow>(frame::FrameProfile());
-    frame::Install(*window);
+    window = std::make_unique<shell::MainWindow>(shell_test::TestProfile());
   }
-  void TearDown() override {
-    window.reset();
-    frame::TheProject().Rounds = 0;
-  }
+  void TearDown() override { window.reset(); }
   // Every command writes its name into `ran` instead of doing its work.
   void Record() {
     for (const QString& name : kCommands) window->SetHandler(name, [this, name] { ran << name; });
@@ -47,7 +40,7 @@ class MainWindowTest : public ::testing::Test {
   QStringList ran;
 };
 
-TEST_F(MainWindowTest, MenuBarAsStored) {
+TEST_F(MainWindowTest, MenusAsStoredWithTheProfilesItemsDisabledAtLoad) {
   QStringList rows;
   for (QAction* top : window->menuBar()->actions()) {
     if (top->menu() == nullptr) {
@@ -57,32 +50,31 @@ TEST_F(MainWindowTest, MenuBarAsStored) {
     for (QAction* item : top->menu()->actions())
       rows << top->text() + "/" + item->text() + "|" + item->objectName();
   }
-  const QStringList expected = {
-      "文件(&F)/新建|mnuNew",   "文件(&F)/打开|mnuOpen",      "文件(&F)/保存|mnuSave",
-      "文件(&F)/另存为|mnuSaveAs", "输入资料(&I)|Input1",     "校对资料(&D) |Data2",
-      "运算(&L)|Link",          "成果(&T)/浏览或打印成果|Print1", "成果(&T)/浏览或打印成果图|pic",
-      "帮助(&H)/使用说明|mnuHelp", "帮助(&H)/显例一示意图|pict", "退出(&Q)|Quit"};
+  const QStringList expected = {"文件(&F)/新建|mnuNew", "文件(&F)/打开|mnuOpen", "输入(&I)|Input1",
+                                "运算(&L)|Link",        "成果(&T)/浏览成果|Print1",
+                                "成果(&T)/成果图|pic",  "帮助(&H)/说明|mnuHelp",
+                                "帮助(&H)/示意图|pict", "退出(&Q)|Quit"};
   EXPECT_EQ(rows, expected);
-  EXPECT_EQ(window->windowTitle(), "框架结构计算");
+  EXPECT_EQ(window->windowTitle(), "外壳测试");
   EXPECT_EQ(window->objectName(), "Form1");
-}
+  // Named top menus are items too.
+  ASSERT_NE(window->Item("mFile"), nullptr);
+  EXPECT_EQ(window->Item("mFile")->text(), "文件(&F)");
 
-TEST_F(MainWindowTest, OnlyNewOpenHelpSchematicAndQuitEnabledAtLoad) {
   QStringList enabled;
   for (const QString& name : kCommands) {
     ASSERT_NE(window->Item(name), nullptr) << name.toStdString();
     if (window->Item(name)->isEnabled()) enabled << name;
   }
   EXPECT_EQ(enabled, QStringList({"mnuNew", "mnuOpen", "mnuHelp", "pict", "Quit"}));
-  // All nine toolbar buttons can be pressed, with their tips.
+  // Every toolbar button can be pressed, with its tip.
   QStringList tips;
   for (QAction* b : window->Toolbar()->actions()) {
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     tips << b->data().toString() + "=" + b->toolTip();
   }
-  EXPECT_EQ(tips, QStringList({"New=新建文件", "Open=打开文件", "Save=保存文件", "Quit=退出",
-                               "Pict=显示计算草图", "Data2=校对输入数据", "Link=运算",
-                               "Print=浏览或打印成果", "mnuHelp=显示帮助"}));
+  EXPECT_EQ(tips, QStringList({"New=新建文件", "Open=打开文件", "Quit=退出", "Link=运算",
+                               "Print=浏览成果", "mnuHelp=帮助"}));
 }
 
 TEST_F(MainWindowTest, LoadFillsTheScreenAndTheHiddenBoxNeverComesIntoView) {
@@ -111,13 +103,12 @@ TEST_F(MainWindowTest, ToolbarKeysRunTheirMenuHandlers) {
     QString runs;  // empty: nothing runs
   };
   const Case cases[] = {
-      {"New", "mnuNew"},   {"Open", "mnuOpen"}, {"Save", "mnuSave"},     {"Quit", "Quit"},
-      {"Pict", "pict"},    {"Data2", "Data2"},  {"Link", "Link"},        {"Print", "Print1"},
-      {"mnuHelp", "mnuHelp"},
-      // Keys are matched exactly, letter case included; image-list keys without a button
-      // and handler names are not keys.
-      {"new", ""},         {"PRINT", ""},       {"Help", ""},            {"SaveAs", ""},
-      {"lt", ""},          {"Print1", ""},      {"", ""},                {"New ", ""},
+      {"New", "mnuNew"},   {"Open", "mnuOpen"}, {"Quit", "Quit"},  {"Link", "Link"},
+      {"Print", "Print1"}, {"mnuHelp", "mnuHelp"},
+      // Keys are matched exactly, letter case included; keys without a button and handler
+      // names are not keys.
+      {"new", ""},         {"PRINT", ""},       {"Help", ""},      {"Save", ""},
+      {"Pict", ""},        {"Print1", ""},      {"", ""},          {"New ", ""},
   };
   for (const Case& c : cases) {
     ran.clear();
@@ -129,55 +120,63 @@ TEST_F(MainWindowTest, ToolbarKeysRunTheirMenuHandlers) {
 
 TEST_F(MainWindowTest, ButtonRunsHandlerWhileItsMenuItemIsDisabled) {
   Record();
-  ASSERT_FALSE(window->Item("Data2")->isEnabled());
   ASSERT_FALSE(window->Item("Link")->isEnabled());
+  ASSERT_FALSE(window->Item("Print1")->isEnabled());
   // The disabled menu item itself cannot be clicked...
-  window->Item("Data2")->trigger();
+  window->Item("Link")->trigger();
   EXPECT_TRUE(ran.isEmpty());
   // ...but its toolbar button runs the handler.
-  QAction* button = window->Toolbar()->findChild<QAction*>("Toolbar1_Data2");
+  QAction* button = window->Toolbar()->findChild<QAction*>("Toolbar1_Link");
   ASSERT_NE(button, nullptr);
   button->trigger();
-  window->Dispatch("Link");
-  EXPECT_EQ(ran, QStringList({"Data2", "Link"}));
+  window->Dispatch("Print");
+  EXPECT_EQ(ran, QStringList({"Link", "Print1"}));
 }
 
 TEST_F(MainWindowTest, CommandsWithoutHandlerDoNothing) {
   // A bare shell window: no program command registered.
-  shell::MainWindow bare(frame::FrameProfile());
-  for (const char* key : {"New", "Open", "Save", "Data2", "Link", "Print"}) bare.Dispatch(key);
-  bare.Enable({"Input1", "mnuSaveAs", "Print1"}, true);
-  for (const char* name : {"Input1", "mnuSaveAs", "Print1"}) bare.Item(name)->trigger();
+  for (const char* key : {"New", "Open", "Link", "Print"}) window->Dispatch(key);
+  window->Enable({"Input1", "Print1"}, true);
+  for (const char* name : {"Input1", "Print1"}) window->Item(name)->trigger();
   EXPECT_TRUE(ui.log().empty());
-  EXPECT_EQ(bare.Viewer(), nullptr);
+  EXPECT_EQ(window->Viewer(), nullptr);
 }
 
-TEST_F(MainWindowTest, ResultsGuardRefusesUntilComputed) {
-  window->Enable({"Print1", "pic"}, true);  // as after an input walk that follows a computation
+TEST_F(MainWindowTest, ResultsGuardRefusesUntilReadyWithEachItemsMessage) {
+  bool computed = false;
+  window->SetGuarded("Print1", [&] { return computed; }, [&] { window->ShowViewer(); });
+  window->SetGuarded("pic", [&] { return computed; }, [&] { ran << "pic"; });
+  window->Enable({"Print1", "pic"}, true);
   struct Case {
     const char* what;
     std::function<void()> click;
+    QString said;
   };
   const Case cases[] = {
-      {"Print button", [&] { window->Dispatch("Print"); }},
-      {"Print1 menu", [&] { window->Item("Print1")->trigger(); }},
-      {"pic menu", [&] { window->Item("pic")->trigger(); }},
+      {"Print button", [&] { window->Dispatch("Print"); },
+       "message|出错窗口|文件未运行，或其它错误。|0|48"},
+      {"Print1 menu", [&] { window->Item("Print1")->trigger(); },
+       "message|出错窗口|文件未运行，或其它错误。|0|48"},
+      {"pic menu", [&] { window->Item("pic")->trigger(); }, "message|出错窗口|没有成果图。|0|48"},
   };
   for (const Case& c : cases) {
     ui.ClearLog();
     c.click();
-    EXPECT_EQ(ui.LogLines(), QStringList({"message|出错窗口|文件未运行，或其它错误。|0|48"})) << c.what;
+    EXPECT_EQ(ui.LogLines(), QStringList({c.said})) << c.what;
     EXPECT_EQ(window->Viewer(), nullptr) << c.what;
   }
+  EXPECT_TRUE(ran.isEmpty());
 
+  // The test is asked at each click.
   ui.ClearLog();
-  frame::TheProject().Rounds = 21;
+  computed = true;
   window->Dispatch("Print");
   ASSERT_NE(window->Viewer(), nullptr);
   EXPECT_TRUE(window->Viewer()->isVisible());
   EXPECT_FALSE(window->Viewer()->isModal());
   EXPECT_EQ(window->Viewer()->objectName(), "Form10");
   window->Item("pic")->trigger();
+  EXPECT_EQ(ran, QStringList({"pic"}));
   EXPECT_TRUE(ui.log().empty());
 }
 

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "frame/app.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "tests/shell/test_profile.h"
 #include "tests/support/scripted_ui.h"
 
 namespace {
@@ -47,13 +47,14 @@ void Clean(shell::Started& s) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(Startup, FrameShowsTitleWaitsThenMainWithTitleBehind) {
+TEST(Startup, ShowsTitleWaitsThenMainWithTitleBehind) {
   testing_support::ScriptedUi ui;
   ui.Install();
   StepClock clock;
   bool titleAtInstall = false;
   shell::Started s = shell::Main(
-      frame::FrameProfile(), [&](shell::MainWindow&) { titleAtInstall = TitleVisible(); }, clock);
+      shell_test::TestProfile(), [&](shell::MainWindow&) { titleAtInstall = TitleVisible(); },
+      clock);
   EXPECT_TRUE(clock.titleSeen);
   EXPECT_FALSE(clock.mainSeenDuringWait);
   EXPECT_GE(clock.readings, 6);  // more than two seconds in half-second steps
@@ -65,13 +66,27 @@ TEST(Startup, FrameShowsTitleWaitsThenMainWithTitleBehind) {
   ASSERT_FALSE(s.title.isNull());
   EXPECT_TRUE(s.title->isVisible());  // left loaded behind the main window
 
-  // The title window as the frame program has it.
+  // The title window as the profile has it, placed and sized by its Load.
   EXPECT_EQ(s.title->windowTitle(), "标  题");
-  EXPECT_EQ(s.title->Text("Label1"), "Brenhold 内 力 计 算 ");
+  EXPECT_EQ(s.title->Text("Label1"), "测 试 ");
   EXPECT_EQ(s.title->pos(), QPoint(platform::Px(100), platform::Px(100)));
   const QSize screen = platform::ScreenTwips();
   EXPECT_EQ(s.title->size(), QSize(platform::Px(screen.width()), platform::Px(screen.height() * 0.9)));
   Clean(s);
+}
+
+TEST(Startup, TitleLoadPlacesTheWindowAndLetsTheProgramDressIt) {
+  testing_support::ScriptedUi ui;
+  ui.Install();
+  shell::TitleWindow t = *shell_test::TestProfile().startup.title;
+  t.left = 1500;
+  t.top = 3000;
+  t.size = shell::TitleSize::Designed;
+  t.load = [](platform::Form& form) { form.SetText("Label1", "换了"); };
+  std::unique_ptr<platform::Form> title(shell::MakeTitleWindow(t));
+  EXPECT_EQ(title->pos(), QPoint(platform::Px(1500), platform::Px(3000)));
+  EXPECT_EQ(title->size(), QSize(platform::Px(6000), platform::Px(3000)));
+  EXPECT_EQ(title->Text("Label1"), "换了");
 }
 
 TEST(Startup, TitleWindowUnloadedBeforeOrAfterTheMainWindow) {
@@ -86,7 +101,7 @@ TEST(Startup, TitleWindowUnloadedBeforeOrAfterTheMainWindow) {
       {shell::TitleAfter::UnloadAfterMain, true},
   };
   for (const Case& c : cases) {
-    shell::Profile p = frame::FrameProfile();
+    shell::Profile p = shell_test::TestProfile();
     p.startup.after = c.after;
     p.startup.delay = 1;
     StepClock clock;
@@ -103,7 +118,7 @@ TEST(Startup, TitleWindowUnloadedBeforeOrAfterTheMainWindow) {
 TEST(Startup, WithoutTitleWindowFormOneOpensAtOnce) {
   testing_support::ScriptedUi ui;
   ui.Install();
-  shell::Profile p = frame::FrameProfile();
+  shell::Profile p = shell_test::TestProfile();
   p.startup.title.reset();
   StepClock clock;
   shell::Started s = shell::Main(p, {}, clock);

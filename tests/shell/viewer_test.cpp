@@ -9,12 +9,12 @@
 #include <QPlainTextEdit>
 
 #include "common/textfile.h"
-#include "frame/app.h"
 #include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "shell/loadtextfile.h"
 #include "shell/viewer.h"
+#include "tests/shell/test_profile.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
@@ -41,7 +41,7 @@ class ViewerTest : public ::testing::Test {
     ui.Install();
     platform::UsePdfFallbackIfNoPrinter();  // the printer's PDF goes to this test's folder
     shows = 0;
-    viewer = new shell::ReportViewer(frame::FrameProfile().viewer, {}, [this] { ++shows; });
+    viewer = new shell::ReportViewer(shell_test::TestProfile().viewer, [this] { ++shows; });
   }
   void TearDown() override { delete viewer.data(); }
 
@@ -53,7 +53,7 @@ class ViewerTest : public ::testing::Test {
 
 TEST_F(ViewerTest, LoadStartsEmptyAndScreenSized) {
   EXPECT_EQ(viewer->objectName(), "Form10");
-  EXPECT_EQ(viewer->windowTitle(), "Brenhold游览，打印窗");
+  EXPECT_EQ(viewer->windowTitle(), "测试浏览窗");
   EXPECT_TRUE(viewer->Box()->toPlainText().isEmpty());
   EXPECT_TRUE(viewer->Box()->isReadOnly());
   // Menu items, in their menus.
@@ -143,20 +143,31 @@ TEST(LoadTextFile, AnyFailureLeavesTheBoxAsItWas) {
   shell::LoadTextFile(folder.File("none.txt"), nullptr);  // no box: nothing happens
 }
 
-TEST_F(ViewerTest, PrinterSetupSaysWhatHappened) {
+TEST(PrinterSetup, SaysWhatHappenedAfterTheAdviceOfItsTexts) {
+  ScriptedUi ui;
+  ui.Install();
+  shell::PrinterSetupTexts advised;
+  advised.advice = "纸张宜用 A4";
+  advised.done = "好了.";
   struct Case {
+    shell::PrinterSetupTexts texts;
     bool ok;
-    QString said;
+    QStringList said;
   };
   const Case cases[] = {
-      {true, "message||已设置,可指定打印页,进行打印.|0|0"},
-      {false, "message||设置有错.|0|0"},
+      {{}, true, {"printer||1-1", "message||已设置,可指定打印页,进行打印.|0|0"}},
+      {{}, false, {"printer||1-1", "message||设置有错.|0|0"}},
+      {advised, true, {"message||纸张宜用 A4|0|0", "printer||1-1", "message||好了.|0|0"}},
+      {advised, false, {"message||纸张宜用 A4|0|0", "printer||1-1", "message||设置有错.|0|0"}},
   };
   for (const Case& c : cases) {
     ui.ClearLog();
     ui.AnswerPrinter(c.ok);
-    testing_support::Trigger(viewer, "Comman1C");
-    EXPECT_EQ(ui.LogLines(), QStringList({"printer||1-1", c.said}));
+    shell::ViewerProfile profile = shell_test::TestProfile().viewer;
+    profile.setup = c.texts;
+    std::unique_ptr<shell::ReportViewer> viewer(new shell::ReportViewer(profile));
+    testing_support::Trigger(viewer.get(), "Comman1C");
+    EXPECT_EQ(ui.LogLines(), c.said) << c.texts.advice.toStdString() << c.ok;
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "sketch_fixture.h"
+#include "tests/frame/drawings/sketch_fixture.h"
 
 namespace frame::drawings {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "frame/project_file.h"
-#include "sketch_fixture.h"
+#include "tests/frame/drawings/sketch_fixture.h"
 
 namespace frame::drawings {
 namespace {

@@ -1,5 +1,5 @@
 // The drawing tests' frames (see sketch_fixture.h).
-#include "sketch_fixture.h"
+#include "tests/frame/drawings/sketch_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Dense direct-stiffness solution of a plane frame: Hermite shape functions for the
 // member loads (Gauss quadrature), a stiff axial term, Gaussian elimination.
-#include "stiffness.h"
+#include "tests/frame/reference/stiffness.h"
 
 #include <array>
 #include <cmath>
