@@ -1,6 +1,6 @@
 // Test culverts turned into projects through the load tables, and the comparison of the
 // culvert analysis with the exact solution of the closed frame.
-#include "culvert_builder.h"
+#include "tests/culvert/culvert_builder.h"
 
 #include <gtest/gtest.h>
 

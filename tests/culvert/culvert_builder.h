@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "culvert/model.h"
-#include "reference/stiffness.h"
+#include "tests/frame/reference/stiffness.h"
 
 namespace culverttest {
 

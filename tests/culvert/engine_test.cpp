@@ -9,8 +9,8 @@
 
 #include "culvert/compute.h"
 #include "culvert/engine.h"
-#include "culvert_builder.h"
-#include "frame_builder.h"
+#include "tests/culvert/culvert_builder.h"
+#include "tests/frame/frame_builder.h"
 
 namespace {
 

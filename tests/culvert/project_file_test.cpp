@@ -8,8 +8,8 @@
 
 #include "common/textfile.h"
 #include "culvert/project_file.h"
-#include "culvert_builder.h"
-#include "frame_builder.h"
+#include "tests/culvert/culvert_builder.h"
+#include "tests/frame/frame_builder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
