@@ -1,0 +1,109 @@
+// The input and check walk (see walk.h).
+#include "backwater/walk.h"
+
+#include <QString>
+#include <memory>
+
+#include "backwater/prompts.h"
+#include "backwater/section_dialogs.h"
+#include "platform/ui.h"
+
+namespace backwater {
+
+namespace {
+
+const QString kTitle = QStringLiteral("输入或校对框");
+
+// Shows a dialog modally, again and again while its OK leaves Retry at 1.
+template <class Make>
+void ShowUntilDone(Project& p, Make make) {
+  do {
+    auto dialog = make();
+    platform::TheUi().ShowModal(dialog.get());
+  } while (p.Retry == 1);
+}
+
+QString Of(int i) { return QString::number(i); }
+
+void LevelCountsBeyond(Project& p) {
+  for (int i = kDialogSections; i <= p.N; ++i) {
+    if (p.Mode == 1) {
+      platform::TheUi().Message("第 " + Of(i) + " 断面的级数   M( " + Of(i) + " )=" +
+                                QString::fromStdString(common::TextNum(p.M[i])));
+      continue;
+    }
+    const Int mn = p.MN;
+    p.M[i] = static_cast<Real>(AskWhole(
+        "以下输入或校对第 " + Of(i) + " 断面级数   M( " + Of(i) + " )=", kTitle, p.Top(i),
+        [mn](double v) {
+          return v < 0 || v > mn ? QStringLiteral("级数须在 0 至 MN=%1 之间").arg(mn) : QString();
+        }));
+  }
+}
+
+void ReachesBeyond(Project& p, const WalkOptions& o) {
+  for (int i = kDialogSections; i <= p.N; ++i) {
+    const QString n = Of(i);
+    p.AA2[i] = AskName("输入或校对第 " + n + " 断面地点(不超过六个汉字)   " + o.placeSymbol + "( " +
+                           n + " )=",
+                       kTitle, p.AA2[i]);
+    p.L[i] = AskReal("输入或校对第 " + n + " 段长度 (单位:米)     L( " + n + " )=", kTitle, p.L[i]);
+    p.Q[i] = AskReal("第 " + n + " 段流量; (单位:秒立米)  Q( " + n + " )=", kTitle, p.Q[i]);
+    p.N0[i] = AskReal("输入或校对第 " + n + " 段主粗率      N( " + n + " )=", kTitle, p.N0[i]);
+    if (p.IsSplit())
+      p.NL[i] = AskReal("输入或校对第 " + n + " 段边粗率           NL( " + n + " )=", kTitle, p.NL[i]);
+  }
+}
+
+void LevelsBeyond(Project& p, int i) {
+  for (int j = kDialogLevels; j <= p.Top(i); ++j) {
+    const QString at = "输入或校对第 " + Of(i) + " 断面第 " + Of(j) + " 级水位";
+    const QString ij = "( " + Of(i) + " , " + Of(j) + " )=";
+    p.Z(i, j) = AskReal(at + "高程 (单位:米)  Z" + ij, kTitle, p.Z(i, j));
+    p.BY(i, j) = AskReal(at + "主槽宽度 (单位:米)  BY" + ij, kTitle, p.BY(i, j));
+    if (p.IsSplit()) {
+      p.BL(i, j) = AskReal(at + "边槽宽度  (单位:米   BL" + ij, kTitle, p.BL(i, j));
+    } else {
+      p.BL(i, j) = 0;
+    }
+  }
+}
+
+void AreasBeyond(Project& p) {
+  for (int i = kDialogSections; i <= p.N; ++i)
+    p.Wy(i, 0) = AskReal("输入或校对第 " + Of(i) + " 断面起点水位以下的断面积 (单位:平米)    Wy( " +
+                             Of(i) + " , " + " 0)=",
+                         QStringLiteral("输入或校对校对框"), p.Wy(i, 0));
+}
+
+}  // namespace
+
+void RunSectionWalk(Project& p, const WalkOptions& o) {
+  const Project before = p;
+  ShowUntilDone(p, [&p] { return std::make_unique<HeaderDialog>(p); });
+  if (p.Mode == 1) {  // the counts fixed every table's size: they stay
+    p.N = before.N;
+    p.MN = before.MN;
+  } else {
+    p.Dimension();
+  }
+  ShowUntilDone(p, [&p] { return MakeLevelCounts(p); });
+  if (p.Mode == 1) p.M = before.M;
+  LevelCountsBeyond(p);
+  if (p.Mode == 0) {
+    const auto answer = platform::TheUi().Message(QStringLiteral("是否要分开主边槽"),
+                                                  platform::YesNo, platform::Question);
+    p.Split = answer == platform::Yes ? kYes : kNo;
+  }
+  if (o.beforeReaches) o.beforeReaches(p);
+  ShowUntilDone(p, [&p] { return MakeReaches(p); });
+  ReachesBeyond(p, o);
+  for (int i = 0; i <= p.N; ++i) {
+    ShowUntilDone(p, [&p, i] { return MakeLevels(p, i); });
+    LevelsBeyond(p, i);
+  }
+  ShowUntilDone(p, [&p] { return MakeAreas(p); });
+  AreasBeyond(p);
+}
+
+}  // namespace backwater

@@ -1,0 +1,86 @@
+// Filling the backwater dialogs from a test: the boxes of a project typed into each dialog, and
+// one form handler per dialog that a scripted walk can stand on.
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "backwater/model.h"
+#include "common/numtext.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/widgets.h"
+
+namespace backwater::testing {
+
+using Boxes = std::map<QString, QString>;
+
+inline QString T(double v) { return QString::fromStdString(common::TextNum(v)); }
+inline QString Cell(const char* box, int k) { return QStringLiteral("%1(%2)").arg(box).arg(k); }
+
+// Types the texts into the boxes and clicks a button (OK unless told).
+inline std::function<void(QDialog*)> Fill(Boxes boxes, const char* button = "Command1") {
+  return [boxes, button](QDialog* d) {
+    for (const auto& [name, text] : boxes) testing_support::SetControlText(d, name, text);
+    testing_support::Click(d, button);
+  };
+}
+
+inline Boxes HeaderBoxes(const Project& p) {
+  return {{"Text1", QString::fromStdString(p.ProjectName)}, {"Text2", T(p.N)}, {"Text3", T(p.MN)},
+          {"Text4", T(p.A)}, {"Text5", T(p.C1)}, {"Text6", T(p.Z0)}, {"Text7", T(p.L0)}};
+}
+
+inline Boxes CountBoxes(const Project& p) {
+  Boxes b;
+  for (int k = 0; k <= p.N && k < 40; ++k) b[Cell("Text0", k)] = T(p.M[k]);
+  return b;
+}
+
+inline Boxes ReachBoxes(const Project& p) {
+  Boxes b;
+  for (int k = 0; k <= p.N && k < 40; ++k) {
+    b[Cell("Text0", k)] = QString::fromStdString(p.AA2[k]);
+    if (k == 0) continue;
+    b[Cell("Text1", k)] = T(p.L[k]);
+    b[Cell("Text2", k)] = T(p.Q[k]);
+    b[Cell("Text3", k)] = T(p.N0[k]);
+    if (p.IsSplit()) b[Cell("Text4", k)] = T(p.NL[k]);
+  }
+  return b;
+}
+
+inline Boxes LevelBoxes(const Project& p, int i) {
+  Boxes b;
+  for (int j = 0; j <= p.Top(i) && j < 30; ++j) {
+    b[Cell("Text0", j)] = T(p.Z(i, j));
+    b[Cell("Text1", j)] = T(p.BY(i, j));
+    if (p.IsSplit()) b[Cell("Text2", j)] = T(p.BL(i, j));
+  }
+  return b;
+}
+
+inline Boxes AreaBoxes(const Project& p) {
+  Boxes b;
+  for (int k = 0; k <= p.N && k < 40; ++k) b[Cell("Text0", k)] = T(p.Wy(k, 0));
+  return b;
+}
+
+// Scripts the New walk of a project of at most 40 sections and 30 levels (no prompts).
+inline void ScriptNewWalk(testing_support::ScriptedUi& ui, const Project& p) {
+  ui.ExpectForm("Form1A", Fill(HeaderBoxes(p)));
+  ui.ExpectForm("Form1B", Fill(CountBoxes(p)));
+  ui.AnswerMessage(p.IsSplit() ? platform::Yes : platform::No, "是否要分开主边槽");
+  ui.ExpectForm("Form1C", Fill(ReachBoxes(p)));
+  for (int i = 0; i <= p.N; ++i) ui.ExpectForm("Form1D", Fill(LevelBoxes(p, i)));
+  ui.ExpectForm("Form1E", Fill(AreaBoxes(p)));
+}
+
+// The data of a project (flags, path and mode left out), for comparing what walks stored.
+inline Project DataOf(Project p) {
+  p.FilePath.clear();
+  p.FileOK = p.RunOK = p.Mode = p.Retry = 0;
+  return p;
+}
+
+}  // namespace backwater::testing
