@@ -95,7 +95,7 @@ bool StoreBox(const BoxField& f, const QString& boxText) {
     if (f.text) f.text->clear();
     if (f.real) *f.real = 0;
     if (f.integer) *f.integer = 0;
-    Say(f.what + QStringLiteral("未输入，现用 0 代替，请改正！") + f.trailing);
+    Say(f.what + f.missing + f.trailing);
     return false;
   }
   if (f.kind == BoxField::Text) {
@@ -153,15 +153,17 @@ QString CountRange(long v) {
 
 }  // namespace
 
-HeaderDialog::HeaderDialog(Project& p, QWidget* parent)
-    : platform::Form("Form1A", "输入或校对窗口", 6345, 5805, HeaderControls(), parent), p_(p) {
+HeaderDialog::HeaderDialog(Project& p, const DialogStyle& style, QWidget* parent)
+    : platform::Form("Form1A", "输入或校对窗口", 6345, 5805, HeaderControls(), parent),
+      p_(p),
+      style_(style) {
   setFont(platform::MakeFont(kSong, 10.5));
   if (p_.Mode == 1) {
     for (const char* box : {"Text2", "Text3"}) Get<QLineEdit>(box)->setReadOnly(true);
     SetText("Label4(2)", kLocked);
     SetText("Label4(3)", kLocked);
   }
-  if (p_.Mode == 1 || p_.Retry == 1) {
+  if (p_.Mode == 1 || (style_.fillOnRetry && p_.Retry == 1)) {
     const std::vector<BoxField> fields = Fields();
     for (size_t k = 0; k < fields.size(); ++k)
       SetText(QStringLiteral("Text%1").arg(k + 1), BoxText(fields[k]));
@@ -172,13 +174,15 @@ HeaderDialog::HeaderDialog(Project& p, QWidget* parent)
 
 std::vector<BoxField> HeaderDialog::Fields() {
   using K = BoxField;
-  return {K::OfText("工程名称", &p_.ProjectName),
+  std::vector<BoxField> fields = {K::OfText("工程名称", &p_.ProjectName),
           K::OfCount("河道断面数", &p_.N, CountRange),
           K::OfCount("所有断面中最多级数", &p_.MN, CountRange),
           K::OfReal("动能修正系数", &p_.A, " "),
           K::OfReal("局部损失系数", &p_.C1),
           K::OfReal("河口起推水位", &p_.Z0, " "),
           K::OfReal("河口与 0+000 的距离", &p_.L0)};
+  for (BoxField& f : fields) f.missing = style_.missing;
+  return fields;
 }
 
 void HeaderDialog::Ok() {
@@ -203,14 +207,14 @@ struct RowPlace {
   double x, y;
 };
 RowPlace PlaceOf(const TableSpec& s, int k) {
-  const int half = k / s.perHalf;
-  return {120 + half * s.halfWidth, s.top + (k % s.perHalf) * s.pitch};
+  const int half = (k - s.first) / s.perHalf;
+  return {120 + half * s.halfWidth, s.top + ((k - s.first) % s.perHalf) * s.pitch};
 }
 
 std::vector<Control> TableControls(const TableSpec& s) {
   const int capacity = 2 * s.perHalf;
   std::vector<Control> c = {
-      {s.name == "Form1D" ? "Label4" : "Label5", Kind::Label, s.heading, 240, 120,
+      {s.headingName, Kind::Label, s.heading, 240, 120,
        s.width - 480, 360, kSong, 12}};
   for (int half = 0; half < 2; ++half) {
     double x = 120 + half * s.halfWidth;
@@ -225,7 +229,7 @@ std::vector<Control> TableControls(const TableSpec& s) {
       x += t.width + 60;
     }
   }
-  for (int k = 0; k < capacity; ++k) {
+  for (int k = s.first; k < s.first + capacity; ++k) {
     const RowPlace at = PlaceOf(s, k);
     c.push_back({Cell("Label1", k), Kind::Label, "", at.x, at.y, 500, s.pitch, kSong, 9});
     double x = at.x + 520;
@@ -255,12 +259,12 @@ TableDialog::TableDialog(const TableSpec& spec, Int& retry, QWidget* parent)
       spec_(spec),
       retry_(retry) {
   setFont(platform::MakeFont(kSong, 10.5));
-  for (int k = 0; k < spec_.rows; ++k) {
+  for (int k = spec_.first; k < spec_.rows; ++k) {
     SetText(Cell("Label1", k), QStringLiteral(" %1").arg(k));
     for (const TableColumn& c : spec_.columns) {
       if (!InUse(c, k)) continue;
       Get<QLineEdit>(Cell(c.box, k))->setReadOnly(spec_.lockAll);
-      if (spec_.fill) SetText(Cell(c.box, k), BoxText(c.field(k)));
+      if (spec_.fill) SetText(Cell(c.box, k), BoxText(Field(c, k)));
     }
   }
   connect(Get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { Ok(); });
@@ -271,11 +275,17 @@ bool TableDialog::InUse(const TableColumn& c, int k) const {
   return k < spec_.rows && k >= c.firstRow && (!c.side || spec_.split);
 }
 
+BoxField TableDialog::Field(const TableColumn& c, int k) const {
+  BoxField f = c.field(k);
+  if (!spec_.missing.isEmpty()) f.missing = spec_.missing;
+  return f;
+}
+
 void TableDialog::Ok() {
   retry_ = 0;
-  for (int k = 0; k < spec_.rows; ++k)
+  for (int k = spec_.first; k < spec_.rows; ++k)
     for (const TableColumn& c : spec_.columns)
-      if (InUse(c, k) && !StoreBox(c.field(k), Text(Cell(c.box, k)))) retry_ = 1;
+      if (InUse(c, k) && !StoreBox(Field(c, k), Text(Cell(c.box, k)))) retry_ = 1;
   Unload(true);
 }
 
@@ -303,7 +313,8 @@ struct Grid {
 const Grid kSections = {20, 960, 240, 2500, false, " 断面号\n   I"};  // Form1B, Form1E
 
 TableSpec Table(const Project& p, const QString& name, const QString& caption,
-                const QString& heading, double w, double h, int rows, const Grid& g) {
+                const QString& heading, double w, double h, int rows, const Grid& g,
+                const DialogStyle& style) {
   TableSpec s;
   s.name = name;
   s.caption = caption;
@@ -318,17 +329,19 @@ TableSpec Table(const Project& p, const QString& name, const QString& caption,
   s.buttonsBelow = g.buttonsBelow;
   s.numberHead = g.numberHead;
   s.split = p.IsSplit();
-  s.fill = p.Mode == 1 || p.Retry == 1;
+  s.fill = p.Mode == 1 || (style.fillOnRetry && p.Retry == 1);
+  s.missing = style.missing;
   return s;
 }
 
 }  // namespace
 
-std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, QWidget* parent) {
+std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1B", "输入或校对", "输入(或校对)各断面级数", 6945, 6480, p.N + 1,
-                      kSections);
+                      kSections, style);
   s.note = " 本表在校对时,各断面的级数不能修改。";
   s.lockAll = p.Mode != 0;
+  s.fill = s.fill || p.Mode != 0;
   const Int mn = p.MN;
   s.columns = {{"Text0", "水位级数", "(由 0 起计,整数)", 1400, false, 0, [&p, mn](int k) {
                   return BoxField::OfCount(Sec(k) + "断面的级数", &p.M[k], [mn](long v) {
@@ -336,12 +349,12 @@ std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, QWidget* parent) {
                                            : QString();
                   });
                 }}};
-  return std::make_unique<TableDialog>(s, p.Retry, parent);
+  return std::make_unique<TableDialog>(s, p.Retry);
 }
 
-std::unique_ptr<TableDialog> MakeReaches(Project& p, QWidget* parent) {
+std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1C", "输入或校对", "输入(或校对)各断面(河段)基本数据", 11790, 7095,
-                      p.N + 1, {20, 960, 240, 5800, true, "断面      号 I"});
+                      p.N + 1, {20, 960, 240, 5800, true, "断面      号 I"}, style);
   s.note = "0 断面与1断面之间是第1河段，其河段有关资料在1断面栏，其余照此类推。";
   auto real = [&p](const char* what, std::vector<Real> Project::*v) {
     return [&p, what, v](int k) {
@@ -355,7 +368,7 @@ std::unique_ptr<TableDialog> MakeReaches(Project& p, QWidget* parent) {
       {"Text2", " 流  量", " (秒立米)", 800, false, 1, real("河段的流量", &Project::Q)},
       {"Text3", "主槽率", "", 700, false, 1, real("河段的主粗率", &Project::N0)},
       {"Text4", "边槽率", "", 700, true, 1, real("河段的边粗率", &Project::NL)}};
-  auto dialog = std::make_unique<TableDialog>(s, p.Retry, parent);
+  auto dialog = std::make_unique<TableDialog>(s, p.Retry);
   // Row 0 has no reach: its reach columns are coloured labels that say where reach 1 goes.
   dialog->SetText(Cell("Text0", 0), Q(p.AA2[0]));
   for (int c = 0; c < 4; ++c) {
@@ -374,11 +387,12 @@ std::unique_ptr<TableDialog> MakeReaches(Project& p, QWidget* parent) {
   return dialog;
 }
 
-std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, QWidget* parent) {
+std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1D", "输入或校对窗口",
                       QStringLiteral("输入(或校对)第 %1 断面各级槽宽表").arg(section), 9630, 7455,
                       std::min(p.Top(section), kDialogLevels - 1) + 1,
-                      {15, 1080, 360, 4700, true, " 编  号\n   J"});
+                      {15, 1080, 360, 4700, true, " 编  号\n   J"}, style);
+  s.headingName = "Label4";
   auto level = [&p, section](const char* what, LevelTable Project::*t) {
     return [&p, section, what, t](int k) {
       return BoxField::OfReal(Sec(section) + QStringLiteral("断面第 %1").arg(k) + what,
@@ -388,16 +402,16 @@ std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, QWidget* parent
   s.columns = {{"Text0", " 高  程", "Z(J)   米", 1100, false, 0, level("级的高程", &Project::Z)},
                {"Text1", " 主槽宽", "BY(J)  米", 1100, false, 0, level("级的主槽宽", &Project::BY)},
                {"Text2", "边槽宽   米", "", 1100, true, 0, level("级的边槽宽", &Project::BL)}};
-  return std::make_unique<TableDialog>(s, p.Retry, parent);
+  return std::make_unique<TableDialog>(s, p.Retry);
 }
 
-std::unique_ptr<TableDialog> MakeAreas(Project& p, QWidget* parent) {
+std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1E", "输入或校对", "输入(或校对)各断面起点下面积", 6945, 6480,
-                      p.N + 1, kSections);
+                      p.N + 1, kSections, style);
   s.columns = {{"Text0", "起点水位以下面积", " (平米)", 1400, false, 0, [&p](int k) {
                   return BoxField::OfReal(Sec(k) + "断面起点以下的面积", &p.Wy(k, 0));
                 }}};
-  return std::make_unique<TableDialog>(s, p.Retry, parent);
+  return std::make_unique<TableDialog>(s, p.Retry);
 }
 
 }  // namespace backwater

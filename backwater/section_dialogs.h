@@ -25,6 +25,8 @@ struct BoxField {
   Int* integer = nullptr;           // Count kept as an integer
   // A count's range: a message when the whole number does not fit, empty when it does.
   std::function<QString(long)> range = {};
+  // The words after the box's name when it is empty.
+  QString missing = QStringLiteral("未输入，现用 0 代替，请改正！");
 
   static BoxField OfText(const QString& what, std::string* text);
   static BoxField OfReal(const QString& what, backwater::Real* real, const QString& trailing = {});
@@ -40,16 +42,25 @@ bool StoreBox(const BoxField& field, const QString& boxText);
 // The stored value as a box shows it.
 QString BoxText(const BoxField& field);
 
+// Where the bridge program's dialogs differ: the words of an empty-box message, and whether a
+// dialog shown again after an empty box shows what its last OK stored (else only the check
+// walk fills the boxes).
+struct DialogStyle {
+  QString missing = QStringLiteral("未输入，现用 0 代替，请改正！");
+  bool fillOnRetry = true;
+};
+
 // Form1A "输入或校对窗口": project name, N, MN, A, C1, Z0, L0.
 class HeaderDialog : public platform::Form {
   Q_OBJECT
  public:
-  explicit HeaderDialog(Project& p, QWidget* parent = nullptr);
+  explicit HeaderDialog(Project& p, const DialogStyle& style = {}, QWidget* parent = nullptr);
   void Ok();
 
  private:
   std::vector<BoxField> Fields();
   Project& p_;
+  DialogStyle style_;
 };
 
 // One column of a table dialog.
@@ -65,9 +76,11 @@ struct TableColumn {
 // The layout and contents of a table dialog.
 struct TableSpec {
   QString name, caption, heading;
+  QString headingName = "Label5";  // the heading label's control name
+  int first = 0;              // the number of the first row (the spans of a structure start at 1)
   QString numberHead;         // heading over the row numbers
   double width, height;       // twips
-  int rows;                   // rows in use: 0 .. rows - 1
+  int rows;                   // rows in use: first .. rows - 1
   int perHalf;                // rows in each half (20 or 15)
   double top, pitch;          // first row and row pitch, twips
   double halfWidth;           // width of a half, twips
@@ -76,6 +89,7 @@ struct TableSpec {
   bool lockAll = false;       // Form1B in check mode
   bool fill = false;          // fill the rows from the project
   bool split = false;
+  QString missing;            // the words of every empty-box message ("": each field's own)
   std::vector<TableColumn> columns;
 };
 
@@ -90,16 +104,17 @@ class TableDialog : public platform::Form {
 
  private:
   bool InUse(const TableColumn& c, int k) const;
+  BoxField Field(const TableColumn& c, int k) const;
   TableSpec spec_;
   Int& retry_;
 };
 
 // The four table dialogs over the project's data (the walk sets Mode, Retry and, for Form1D,
 // the section).
-std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, QWidget* parent = nullptr);      // Form1B
-std::unique_ptr<TableDialog> MakeReaches(Project& p, QWidget* parent = nullptr);          // Form1C
-std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, QWidget* parent = nullptr);  // Form1D
-std::unique_ptr<TableDialog> MakeAreas(Project& p, QWidget* parent = nullptr);            // Form1E
+std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& style = {});  // Form1B
+std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style = {});      // Form1C
+std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogStyle& style = {});  // Form1D
+std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style = {});        // Form1E
 
 // Rows the table dialogs hold: sections 0..39 and levels 0..29.
 constexpr int kDialogSections = 40;

@@ -14,15 +14,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("输入或校对框");
 
-// Shows a dialog modally, again and again while its OK leaves Retry at 1.
-template <class Make>
-void ShowUntilDone(Project& p, Make make) {
-  do {
-    auto dialog = make();
-    platform::TheUi().ShowModal(dialog.get());
-  } while (p.Retry == 1);
-}
-
 QString Of(int i) { return QString::number(i); }
 
 void LevelCountsBeyond(Project& p) {
@@ -80,14 +71,14 @@ void AreasBeyond(Project& p) {
 
 void RunSectionWalk(Project& p, const WalkOptions& o) {
   const Project before = p;
-  ShowUntilDone(p, [&p] { return std::make_unique<HeaderDialog>(p); });
+  ShowUntilDone(p, [&p, &o] { return std::make_unique<HeaderDialog>(p, o.style); });
   if (p.Mode == 1) {  // the counts fixed every table's size: they stay
     p.N = before.N;
     p.MN = before.MN;
   } else {
     p.Dimension();
   }
-  ShowUntilDone(p, [&p] { return MakeLevelCounts(p); });
+  ShowUntilDone(p, [&p, &o] { return MakeLevelCounts(p, o.style); });
   if (p.Mode == 1) p.M = before.M;
   LevelCountsBeyond(p);
   if (p.Mode == 0) {
@@ -96,13 +87,13 @@ void RunSectionWalk(Project& p, const WalkOptions& o) {
     p.Split = answer == platform::Yes ? kYes : kNo;
   }
   if (o.beforeReaches) o.beforeReaches(p);
-  ShowUntilDone(p, [&p] { return MakeReaches(p); });
+  ShowUntilDone(p, [&p, &o] { return MakeReaches(p, o.style); });
   ReachesBeyond(p, o);
   for (int i = 0; i <= p.N; ++i) {
-    ShowUntilDone(p, [&p, i] { return MakeLevels(p, i); });
+    ShowUntilDone(p, [&p, &o, i] { return MakeLevels(p, i, o.style); });
     LevelsBeyond(p, i);
   }
-  ShowUntilDone(p, [&p] { return MakeAreas(p); });
+  ShowUntilDone(p, [&p, &o] { return MakeAreas(p, o.style); });
   AreasBeyond(p);
 }
 

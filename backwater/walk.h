@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "backwater/model.h"
+#include "backwater/section_dialogs.h"
+#include "platform/ui.h"
 
 namespace backwater {
 
@@ -12,7 +14,17 @@ namespace backwater {
 struct WalkOptions {
   const char* placeSymbol = "AA2";           // the place name in the prompts
   std::function<void(Project&)> beforeReaches;  // runs before Form1C (check walk)
+  DialogStyle style;                            // the dialogs' messages and refill
 };
+
+// Shows a dialog modally, again and again while its OK leaves Retry at 1.
+template <class Make>
+void ShowUntilDone(Project& p, Make make) {
+  do {
+    auto dialog = make();
+    platform::TheUi().ShowModal(dialog.get());
+  } while (p.Retry == 1);
+}
 
 // Walks the dialogs and prompts over `work` with the Mode it has (0: New, which sizes the
 // arrays after Form1A and asks the split question; 1: check, which keeps sizes and split).
