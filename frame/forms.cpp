@@ -145,20 +145,19 @@ void HeaderForm::Ok() {
   auto& ui = platform::TheUi();
   const QString name = Text("Text1");
   p_.ProjectName = name.toStdString();
-  // A count is the leading number of its box rounded half to even; one that is negative
-  // or too large for the tables is refused.
+  // A count is the leading number of its box rounded half to even. Storeys and column
+  // rows must be at least 1 (an empty box has its own message), cantilevers at least 0;
+  // a count beyond the tables' size is refused.
   bool countsFit = true;
-  auto count = [&](const QString& box) -> Int {
+  auto count = [&](const QString& box, int least) -> Int {
     const auto v = common::RoundHalfEven16(common::Val(Text(box).toStdString()));
-    if (!v || *v < 0) {
-      countsFit = false;
-      return 0;
-    }
-    return *v;
+    const bool fits = v && *v >= least;
+    if (!fits && !Text(box).isEmpty()) countsFit = false;
+    return fits ? *v : 0;
   };
-  p_.N = count("Text2");
-  p_.P = count("Text3");
-  p_.NC = count("Text4");
+  p_.N = count("Text2", 1);
+  p_.P = count("Text3", 1);
+  p_.NC = count("Text4", 0);
   if (static_cast<long>(p_.N) * p_.P > 32767) countsFit = false;
   p_.Retry = 0;
   const std::pair<const char*, const char*> required[] = {
@@ -174,7 +173,7 @@ void HeaderForm::Ok() {
     p_.Retry = 1;
   }
   if (!countsFit) {
-    ui.Message("框架层数、柱排数和悬臂梁条数应为0或正整数，节点总数不能超过32767",
+    ui.Message("框架层数和柱排数应为正整数，悬臂梁条数应为0或正整数，节点总数不能超过32767",
                platform::OkOnly, platform::Exclamation, kWrong);
     p_.Retry = 1;
   }

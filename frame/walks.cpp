@@ -28,11 +28,13 @@ const QString kWrong = QStringLiteral("出错窗口");
 const QString kSignNote = QStringLiteral("注意1,荷载方向与图相反时,把q或P为负值");
 const QString kBadNode = QStringLiteral("输入建悬臂梁所在节点,不能建悬臂梁，有错！.");
 
-// Where the pages are printed on the main window, in twips.
+// Where the pages are printed on the main window, in twips: below the window's corner
+// picture, and never under the tables that open beside them.
 constexpr double kPageLeft = 300;
 constexpr double kGeometryTop = 600;
 constexpr double kLoadTop = 2400;
 constexpr double kPromptAt = 4200;  // the input boxes' left and top
+constexpr double kGap = 240;        // between the page's lines and the picture or a table
 
 // A number joined into a prompt: its plain decimal text.
 QString Plain(double v) { return QString::fromStdString(common::TextNum(v)); }
@@ -47,27 +49,37 @@ struct Stop {};
 class Walk {
  public:
   Walk(shell::MainWindow& main, Project& project, bool check)
-      : main_(main), project_(project), p_(project), page_(main.Page()), check_(check) {}
+      : main_(main), project_(project), p_(project), page_(main.Page()), check_(check) {
+    if (main.profile().background) pictureBottom_ = platform::Twips(main.profile().background().height());
+  }
 
   void Run();
 
  private:
   // --- the page on the main window ---
-  void Cls() { page_.Cls(); }
+  void Cls() {
+    page_.Cls();
+    textRight_ = 0;
+  }
+  // A page starts at its own place or below the window's corner picture, whichever is lower.
   void Top(double y) {
     page_.CurrentX = kPageLeft;
-    page_.CurrentY = y;
+    page_.CurrentY = std::max(y, pictureBottom_ + kGap);
   }
   void Print(const QString& s) {
     page_.CurrentX = kPageLeft;
-    page_.Print(s);
+    Put(s, true);
   }
   // A line with a second part at column 25.
   void PrintTab(const QString& left, const QString& right) {
     page_.CurrentX = kPageLeft;
-    page_.Print(left, false);
+    Put(left, false);
     page_.CurrentX = std::max(page_.CurrentX, kPageLeft + 24 * page_.TextWidth(QStringLiteral("0")));
-    page_.Print(right);
+    Put(right, true);
+  }
+  void Put(const QString& s, bool newLine) {
+    textRight_ = std::max(textRight_, page_.CurrentX + page_.TextWidth(s));
+    page_.Print(s, newLine);
   }
   void LoadPage(const QString& first) {
     Cls();
@@ -89,10 +101,17 @@ class Walk {
                ? 6
                : 7;
   }
-  // Shows a load table; true when the engineer closed it with its OK.
+  // Shows a load table at its place, moved right when the page's lines reach that far;
+  // true when the engineer closed it with its OK.
   bool ShowTable(platform::Form& form, double left, double top) {
-    platform::MoveTwips(&form, left, top);
+    platform::MoveTwips(&form, std::max(left, PageRightOnScreen() + kGap), top);
     return platform::TheUi().ShowModal(&form) == QDialog::Accepted;
+  }
+  // The right edge of the page's lines, in screen twips.
+  double PageRightOnScreen() const {
+    const QWidget* box = main_.PageBox();
+    const int x = box->mapToGlobal(QPoint(platform::Px(textRight_), 0)).x();
+    return platform::Twips(x);
   }
   // A table closed without OK in the check walk leaves its member as it is stored: the
   // member's loads are worked out again from its boxes, as confirming them unchanged would.
@@ -111,6 +130,7 @@ class Walk {
   void Beams();
   void Columns();
   void Cantilevers();
+  int CantileverNode(const QString& prompt, int IC);
   void Finish();
 
   shell::MainWindow& main_;
@@ -118,6 +138,8 @@ class Walk {
   Project p_;         // the walk's own copy
   platform::Canvas& page_;
   bool check_;
+  double pictureBottom_ = 0;  // the corner picture's lower edge on the page, twips
+  double textRight_ = 0;      // the right edge of the page's lines, twips
 };
 
 void Walk::AskReal(const QString& prompt, const QString& title, Real& target) {
@@ -174,11 +196,10 @@ void Walk::Run() {
     StoreyMoments(p_);
     Cantilevers();
   } catch (const Stop&) {
-    // Nothing of this walk is kept; the results of the earlier data are no longer current.
+    // Nothing of this walk is kept: the project and its results stay as they were.
     page_.ForeColor = kGreen;
     page_.FontBold = false;
     Cls();
-    project_.Rounds = 0;
     return;
   }
   Finish();
@@ -189,7 +210,7 @@ void Walk::Header() {
   p_.Retry = 0;
   do {
     HeaderForm form(p_, &main_);
-    platform::TheUi().ShowModal(&form);
+    if (platform::TheUi().ShowModal(&form) != QDialog::Accepted) throw Stop{};  // Cancel
   } while (p_.Retry == 1);
 }
 
@@ -371,17 +392,8 @@ void Walk::Cantilevers() {
     const QString prompt =
         check_ ? "输入第" + Plain(IC) + "悬臂梁所在节点号,此值在这里不能修改(要改必须在新建中才可修改)  No="
                : "输入第" + Plain(IC) + "悬臂梁所在节点号  No=";
-    AskNode(prompt, kInputTitle, p_.No(IC));
-    const int n = p_.No(IC);
-    p_.I = static_cast<Int>(n);
-    Cls();
-    const bool onFrame = n >= 1 && n <= p_.Nodes();
-    const bool leftEdge = onFrame && n % P == 1;
-    const bool rightEdge = onFrame && n % P == 0;
-    if (!leftEdge && !rightEdge) {
-      platform::TheUi().Message(kBadNode);
-      throw Stop{};
-    }
+    const int n = CantileverNode(prompt, IC);
+    const bool leftEdge = n % P == 1;
     const int e = leftEdge ? kLeft : kRight;
     const QString side = leftEdge ? QStringLiteral(", 左)=") : QStringLiteral(", 右)=");
     AskReal("输入第 " + Plain(n) + " 节点悬臂梁断面的宽  (单位:米)   B2( " + Plain(n) + side,
@@ -396,6 +408,21 @@ void Walk::Cantilevers() {
                       : " 选输第" + Printed(p_.No(IC)) + "节点悬臂梁端的荷载组合资料");
     if (KeepsStored(ShowTable(*form, 5000, 200)))
       ConfirmCantilever(p_, table, n, StoredCantilever(p_, table, n));
+  }
+}
+
+// The node of cantilever IC: one on the left or right edge of the frame, asked again after
+// the message until it is (Cancel ends the walk).
+int Walk::CantileverNode(const QString& prompt, int IC) {
+  const int P = p_.P;
+  for (;;) {
+    AskNode(prompt, kInputTitle, p_.No(IC));
+    const int n = p_.No(IC);
+    p_.I = static_cast<Int>(n);
+    Cls();
+    const bool onFrame = n >= 1 && n <= p_.Nodes();
+    if (onFrame && (n % P == 1 || n % P == 0)) return n;
+    platform::TheUi().Message(kBadNode);
   }
 }
 

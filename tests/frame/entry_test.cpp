@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +41,11 @@ shell::Profile TestProfile() {
              {"运算(&L)", "", "Link"},                {"成果(&T)", "浏览或打印成果", "Print1", "Text"},
              {"成果(&T)", "浏览或打印成果图", "pic", "Text"}};
   p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Data2", "Input1", "Link", "Print1", "pic"};
+  p.background = [] {  // a corner picture, as the program's main window has
+    QImage image(180, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+  };
   return p;
 }
 
@@ -66,6 +73,11 @@ std::function<void(QDialog*)> HeaderFill(const QString& name, const QString& n, 
     SetControlText(d, "Text4", nc);
     Click(d, "Command1");
   };
+}
+
+QByteArray ReadAll(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class Entry : public testing::Test {
@@ -111,6 +123,7 @@ class Entry : public testing::Test {
 // ---------------------------------------------------------------- header dialog
 
 TEST_F(Entry, HeaderDialogStoresTheCountsAndTellsWhatIsMissing) {
+  const QString kBadCounts = "框架层数和柱排数应为正整数，悬臂梁条数应为0或正整数，节点总数不能超过32767";
   struct Case {
     const char *name, *n, *p, *nc;
     int N, P, NC, retry;
@@ -121,8 +134,12 @@ TEST_F(Entry, HeaderDialogStoresTheCountsAndTellsWhatIsMissing) {
       {"例一", "", "", "1", 0, 0, 1, 1, {"框架层数未输入", "框架立柱数未输入"}},
       {"", "2.5", "3.5", "4层", 2, 4, 4, 1, {"工程名称未输入"}},
       {"a\"b", "1", "2", "0", 1, 2, 0, 1, {"工程名称中不能有双引号或换行"}},
-      {"坝", "-1", "2", "0", 0, 2, 0, 1, {"框架层数、柱排数和悬臂梁条数应为0或正整数，节点总数不能超过32767"}},
-      {"坝", "200", "200", "0", 200, 200, 0, 1, {"框架层数、柱排数和悬臂梁条数应为0或正整数，节点总数不能超过32767"}},
+      {"坝", "-1", "2", "0", 0, 2, 0, 1, {kBadCounts}},
+      {"坝", "200", "200", "0", 200, 200, 0, 1, {kBadCounts}},
+      // Counts of 0 would size no tables: refused like the negative ones.
+      {"坝", "0", "2", "0", 0, 2, 0, 1, {kBadCounts}},
+      {"坝", "2", "零", "", 2, 0, 0, 1, {kBadCounts}},
+      {"坝", "2", "3", "-1", 2, 3, 0, 1, {kBadCounts}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -354,7 +371,8 @@ TEST_F(Entry, InputWalkOneColumnRowMarksCompoundColumnsAndRightCantilevers) {
 
 // Where each table is placed and in which colour its page is printed: the beams by the
 // parity of their row, the columns by that of the node (or of the storey when only the first
-// row has side loads), the cantilevers always at the same place in green.
+// row has side loads), the cantilevers always at the same place in green. A table stands at
+// its place, moved right only as far as it takes to leave the page's lines readable.
 TEST_F(Entry, InputWalkPlacesTheTablesAndColoursTheirPages) {
   const QColor white(255, 255, 255), green(0, 255, 0);
   struct Shown {
@@ -362,9 +380,24 @@ TEST_F(Entry, InputWalkPlacesTheTablesAndColoursTheirPages) {
     QPoint at;
   };
   std::vector<Shown> shown;
+  // The page's lines on the screen, as they stand when a table opens.
+  auto lines = [&] {
+    std::vector<QRect> r;
+    for (const auto& op : page.ops()) {
+      if (op.kind == platform::OpKind::Clear) r.clear();
+      if (op.kind != platform::OpKind::Text) continue;
+      const QFontMetrics fm(op.font);
+      const QPoint at = main.PageBox()->mapToGlobal(op.dev1.toPoint());
+      r.push_back(QRect(at, QSize(fm.horizontalAdvance(op.text), fm.height())));
+    }
+    return r;
+  };
   auto at = [&](Fill boxes) {
-    return [&shown, boxes](QDialog* d) {
+    return [&, boxes](QDialog* d) {
       shown.push_back({d->objectName(), d->pos()});
+      for (const QRect& line : lines())
+        EXPECT_FALSE(QRect(d->pos(), d->size()).intersects(line))
+            << d->objectName().toStdString() << " covers a line of its page";
       Confirm(boxes)(d);
     };
   };
@@ -421,10 +454,34 @@ TEST_F(Entry, InputWalkPlacesTheTablesAndColoursTheirPages) {
     ASSERT_EQ(shown.size(), c.forms.size());
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_EQ(shown[i].form, c.forms[i].form) << i;
-      EXPECT_EQ(shown[i].at, c.forms[i].at) << i << " " << shown[i].form.toStdString();
+      EXPECT_EQ(shown[i].at.y(), c.forms[i].at.y()) << i << " " << shown[i].form.toStdString();
+      EXPECT_GE(shown[i].at.x(), c.forms[i].at.x()) << i << " " << shown[i].form.toStdString();
     }
     EXPECT_EQ(pageColours(), c.colours);
   }
+}
+
+// Every line of the walk's pages is printed below the window's corner picture.
+TEST_F(Entry, InputWalkPrintsItsPagesClearOfThePicture) {
+  ui.ExpectForm("Form1A", HeaderFill("丁", "1", "2", "0"))
+      .AnswerInputs({"5", "3.6"})
+      .AnswerMessage(platform::No)
+      .AnswerMessage(platform::Yes)
+      .AnswerInputs({"0.25", "0.5", "0.3", "0.4", "0.3", "0.4"})
+      .ExpectForm("Form8", Confirm({}))
+      .AnswerMessage(platform::No)
+      .ExpectForm("Form7", Confirm({}))
+      .ExpectForm("Form7", Confirm({}));
+  InputWalk(main, project);
+  EXPECT_TRUE(ui.ScriptDone());
+  const int pictureBottom = profile.background().height();
+  int texts = 0;
+  for (const auto& op : page.ops()) {
+    if (op.kind != platform::OpKind::Text) continue;
+    ++texts;
+    EXPECT_GE(op.dev1.y(), pictureBottom) << op.text.toStdString();
+  }
+  EXPECT_GT(texts, 10);
 }
 
 TEST_F(Entry, InputWalkStoreyMoments) {
@@ -447,13 +504,14 @@ TEST_F(Entry, InputWalkStoreyMoments) {
   EXPECT_NEAR(project.MS(1), 12, 1e-5);
 }
 
-TEST_F(Entry, InputWalkRefusesACantileverOffTheEdges) {
+// A cantilever node on neither edge, or off the frame, is refused and asked again: what was
+// typed before it is kept and the walk goes on.
+TEST_F(Entry, InputWalkAsksAgainForACantileverOffTheEdges) {
   for (const char* node : {"5", "0", "7"}) {
     SCOPED_TRACE(node);
     project = Project{};
     project.FilePath = folder.File(QStringLiteral("c%1.Txt").arg(node)).toStdString();
-    project.Rounds = 21;
-    ui.ExpectForm("Form1A", HeaderFill("戊", "2", "3", "2"))
+    ui.ExpectForm("Form1A", HeaderFill("戊", "2", "3", "1"))
         .AnswerInputs({"4", "4", "3", "3"})
         .AnswerMessage(platform::Yes)
         .AnswerMessage(platform::Yes)
@@ -462,11 +520,15 @@ TEST_F(Entry, InputWalkRefusesACantileverOffTheEdges) {
     ui.AnswerMessage(platform::Yes).ExpectForm("Form7", Confirm({})).ExpectForm("Form7", Confirm({}));
     ui.AnswerInput(node, "输入第1悬臂梁所在节点号  No=");
     ui.AnswerMessage(platform::Ok, "输入建悬臂梁所在节点,不能建悬臂梁，有错！.");
+    ui.AnswerInput("6", "输入第1悬臂梁所在节点号  No=")
+        .AnswerInputs({"0.25", "0.4", "1.5"})
+        .ExpectForm("Form9", Confirm({{1, "2"}}));
     InputWalk(main, project);
     EXPECT_TRUE(ui.ScriptDone());
-    EXPECT_FALSE(FileWritten());
-    EXPECT_EQ(project.Rounds, 0);
-    EXPECT_EQ(project.N, 0);  // nothing of the walk is kept
+    EXPECT_TRUE(FileWritten());
+    EXPECT_EQ(project.N, 2);
+    EXPECT_EQ(project.No(1), 6);
+    EXPECT_EQ(project.L(6, kRight), 1.5f);
   }
 }
 
@@ -486,25 +548,39 @@ TEST_F(Entry, NonNumericAnswerIsAskedAgainAndCancelEndsTheWalk) {
   ASSERT_EQ(prompts.size(), 4);
   EXPECT_EQ(prompts[0], prompts[2]);
   EXPECT_FALSE(FileWritten());
-  EXPECT_EQ(project.Rounds, 0);
+  // The project is as it was, so the results of its last computation still belong to it.
+  EXPECT_EQ(project.Rounds, 21);
   EXPECT_EQ(project.ProjectName, "旧");
   EXPECT_EQ(project.N, 0);
 }
 
-TEST_F(Entry, HeaderDialogShownAgainUntilComplete) {
-  ui.ExpectForm("Form1A", HeaderFill("", "", "2", "0"))
-      .AnswerMessage(platform::Ok, "工程名称未输入")
-      .AnswerMessage(platform::Ok, "框架层数未输入")
-      .ExpectForm("Form1A", [](QDialog* d) {
-        // shown again with what was stored; Cancel keeps Retry at 1
-        EXPECT_EQ(testing_support::ControlText(d, "Text2"), "0");
-        EXPECT_EQ(testing_support::ControlText(d, "Text3"), "2");
-        Click(d, "Command2");
-      })
-      .ExpectForm("Form1A", HeaderFill("庚", "1", "2", "0"))
-      .CancelInput("L1(1)=");
-  InputWalk(main, project);
-  EXPECT_TRUE(ui.ScriptDone());
+// Cancel in the header dialog, at once or after an OK that found a box empty, ends the
+// walk: the chosen file and the project in memory stay as they were.
+TEST_F(Entry, HeaderDialogCancelEndsTheWalkAndWritesNothing) {
+  const QByteArray before = "\"旧\",1,2,0\r\n";
+  auto cancel = [](QDialog* d) { Click(d, "Command2"); };
+  for (bool retried : {false, true}) {
+    SCOPED_TRACE(retried ? "after a retry" : "at once");
+    {
+      QFile f(QString::fromStdString(project.FilePath));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(before);
+    }
+    project.ProjectName = "旧";
+    project.Rounds = 21;
+    if (retried)
+      ui.ExpectForm("Form1A", HeaderFill("", "", "2", "0"))
+          .AnswerMessage(platform::Ok, "工程名称未输入")
+          .AnswerMessage(platform::Ok, "框架层数未输入");
+    ui.ExpectForm("Form1A", cancel);
+    InputWalk(main, project);
+    EXPECT_TRUE(ui.ScriptDone());
+    EXPECT_TRUE(ui.Prompts().isEmpty());
+    EXPECT_EQ(ReadAll(project.FilePath), before);
+    EXPECT_EQ(project.ProjectName, "旧");
+    EXPECT_EQ(project.Rounds, 21);
+    ui.ClearLog();
+  }
 }
 
 // ---------------------------------------------------------------- check walk
@@ -641,11 +717,6 @@ class AcceptEverything : public platform::Ui {
   QStringList messages, forms;
   QStringList close;  // forms closed without OK: by name, or one table by its title
 };
-
-QByteArray ReadAll(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The example project file, opened and checked with every box confirmed as it stands:
 // the left column's tables give back the stored fixed-end values and storey moments, and
