@@ -96,8 +96,8 @@ int main(int argc, char* argv[]) {
     inputs.push_back(v);
   ShotUi ui(shots, folder + "/例.Txt", inputs);
   platform::SetUi(&ui);
-  shell::MainWindow w(frame::FrameProfile());
-  frame::Install(w);
+  shell::MainWindow w(frame::FrameApp::MakeProfile());
+  frame::FrameApp program(w);
   w.show();
   Settle();
   w.Run(QStringLiteral("mnuNew"));
