@@ -9,9 +9,9 @@
 
 namespace wall {
 
-WallDrawing BalanceSectionDrawing(const WallData& d, DrawSurface surface) {
+WallDrawing BalanceSectionDrawing(const WallData& d, draw::Target target) {
   WallDrawing out;
-  const bool printer = surface == DrawSurface::Printer;
+  const bool printer = target == draw::Target::Printer;
   const float B0 = d.B0, B1 = d.B1, B2 = d.B2, B3 = d.B3, B4 = d.B4, B5 = d.B5, BD = d.BD;
   const float H0 = d.H0, H1 = d.H1, H2 = d.H2, H3 = d.H3, H4 = d.H4;
 

@@ -8,6 +8,6 @@ namespace wall {
 
 // The whole drawing from the current wall data; ok false (nothing to draw) when the reach or
 // the height of the section is zero or not finite.
-WallDrawing BalanceSectionDrawing(const WallData& data, DrawSurface surface);
+WallDrawing BalanceSectionDrawing(const WallData& data, draw::Target target);
 
 }  // namespace wall

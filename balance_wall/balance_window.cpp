@@ -131,7 +131,7 @@ void BalanceMain::Link() {
 
 void BalanceMain::Pic() {
   ShowWallDrawing(main_, data_, drawing_, QStringLiteral("Form3"),
-                  [this](DrawSurface s) { return BalanceSectionDrawing(data_, s); });
+                  [this](draw::Target s) { return BalanceSectionDrawing(data_, s); });
 }
 
 }  // namespace wall

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include "balance_wall/drawing_window.h"
 #include "balance_wall/retaining_window.h"
 #include "shell/mainwindow.h"
 #include "balance_wall/wall_data.h"
@@ -20,7 +19,7 @@ class BalanceMain : public QObject {
 
   shell::MainWindow& Main() { return *main_; }
   WallData& Data() { return data_; }
-  DrawingWindow* Drawing() const { return drawing_; }
+  shell::SheetWindow* Drawing() const { return drawing_; }
 
   // The handlers, as the menus and the toolbar run them.
   void New();
@@ -43,7 +42,7 @@ class BalanceMain : public QObject {
   WallData data_;
   QPointer<shell::MainWindow> main_;
   MainTextBox* text1_ = nullptr;
-  QPointer<DrawingWindow> drawing_;
+  QPointer<shell::SheetWindow> drawing_;
 };
 
 }  // namespace wall

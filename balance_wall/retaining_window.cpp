@@ -190,18 +190,43 @@ void SaveProjectAs(WallProgram program, const QString& filter, WallData& data) {
   if (WriteProject(program, path->toStdString(), data)) data.FilePath = path->toStdString();
 }
 
+namespace {
+
+shell::SheetWindowProfile WallSheets(const QString& caption, DrawingMaker maker,
+                                     std::function<bool()> ready, const QString& notReady) {
+  shell::SheetWindowProfile p;
+  p.objectName = QStringLiteral("Form3");
+  p.caption = caption;
+  p.width = 9000;
+  p.height = 6000;
+  p.widthFactor = 0.5;
+  p.heightFactor = 0.9;
+  const shell::SheetBuilder sheet = [maker = std::move(maker)](draw::Target t) -> draw::Sheet {
+    return maker(t);
+  };
+  const QString print = QStringLiteral("打 印");
+  p.rows = {
+      shell::SheetItem(QStringLiteral("浏 览"), {}, {}, "Comm1", sheet, draw::Target::Window),
+      shell::SetupItem(print, "Prin", QStringLiteral("设置打印属性"), "Comman1C"),
+      shell::SheetItem(print, "Prin", QStringLiteral("打印成果图"), "Comm2", sheet,
+                       draw::Target::Printer),
+      shell::ExitItem(QStringLiteral("退 出"), {}, {}, "Comm3"),
+  };
+  p.ready = std::move(ready);
+  p.notReady = notReady;
+  return p;
+}
+
+}  // namespace
+
 void ShowWallDrawing(shell::MainWindow* main, const WallData& data,
-                     QPointer<DrawingWindow>& drawing, const QString& caption, DrawingMaker maker) {
+                     QPointer<shell::SheetWindow>& drawing, const QString& caption,
+                     DrawingMaker maker) {
   if (!main->Guard("Pic", data.RunOK == 1)) return;
-  if (!drawing) {
-    drawing = new DrawingWindow(caption, std::move(maker), main);
-    QObject::connect(drawing, &QDialog::finished, main, [m = QPointer<shell::MainWindow>(main)] {
-      if (m) m->ShowMain();
-    });
-  }
-  drawing->show();
-  drawing->raise();
-  drawing->activateWindow();
+  shell::ShowSheetWindow(*main, drawing, [&] {
+    return WallSheets(caption, std::move(maker), [&data] { return data.RunOK == 1; },
+                      main->GuardMessage("Pic"));
+  });
 }
 
 }  // namespace wall

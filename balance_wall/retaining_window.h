@@ -5,13 +5,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
-#include "balance_wall/drawing_window.h"
-
-#include "shell/mainwindow.h"
-#include "shell/profile.h"
 #include "balance_wall/wall_data.h"
 #include "balance_wall/wall_file.h"
+#include "balance_wall/wall_geometry.h"
+#include "shell/mainwindow.h"
+#include "shell/profile.h"
+#include "shell/sheetwindow.h"
 
 class QMenu;
 class QPlainTextEdit;
@@ -80,10 +81,16 @@ bool OpenProject(WallProgram program, const QString& filter, WallData& data);
 // cancelled dialog or a failed write (said) keeps the old name.
 void SaveProjectAs(WallProgram program, const QString& filter, WallData& data);
 
+// Builds the section drawing of the current wall data for a target.
+using DrawingMaker = std::function<WallDrawing(draw::Target)>;
+
 // The drawing menu "Pic": refused (guard "Pic") until a computation has run; otherwise the
-// drawing window, made once with `caption` and `maker`, is shown in front, and closing it
-// shows the main window again.
+// drawing window Form3 with `caption`, made once, is shown in front: "浏 览" draws the section
+// on the window over what it shows, "打印成果图" prints it on one page, "设置打印属性" sets up
+// the printer and "退 出" closes it and shows the main window again. Each drawing is refused
+// with the guard's message once the data are no longer computed.
 void ShowWallDrawing(shell::MainWindow* main, const WallData& data,
-                     QPointer<DrawingWindow>& drawing, const QString& caption, DrawingMaker maker);
+                     QPointer<shell::SheetWindow>& drawing, const QString& caption,
+                     DrawingMaker maker);
 
 }  // namespace wall

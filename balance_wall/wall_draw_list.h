@@ -1,5 +1,5 @@
-// A small recorder that builds the list of drawing steps of a section drawing (keeping the
-// current point of the "line from here by an offset" steps), with the pens both walls use.
+// The section drawings' own pens and entries (check sections, dimension chains, title and
+// note, outline, width and height entries) on top of the common list of drawing steps.
 #pragma once
 #include <cmath>
 #include <initializer_list>
@@ -10,64 +10,23 @@
 
 namespace wall {
 
-class DrawList {
+class DrawList : public draw::List {
  public:
-  explicit DrawList(WallDrawing* d) : d_(d) {}
-  void Scale(double left, double top, double width, double height) {
-    DrawOp o;
-    o.kind = DrawOp::Scale;
-    o.x = left; o.y = top; o.x2 = width; o.y2 = height;
-    Push(o);
-  }
-  void FontName(const std::string& name) { DrawOp o; o.kind = DrawOp::FontName; o.text = name; Push(o); }
-  void FontSize(double pt) { DrawOp o; o.kind = DrawOp::FontSize; o.number = pt; Push(o); }
-  void Bold(bool on) { DrawOp o; o.kind = DrawOp::FontBold; o.value = on; Push(o); }
-  void Underline(bool on) { DrawOp o; o.kind = DrawOp::FontUnderline; o.value = on; Push(o); }
-  void Color(int rgb) { DrawOp o; o.kind = DrawOp::ForeColor; o.value = rgb; Push(o); }
-  void Width(double w) { DrawOp o; o.kind = DrawOp::DrawWidth; o.number = w; Push(o); }
-  void Style(LineStyle s) { DrawOp o; o.kind = DrawOp::DrawStyle; o.value = static_cast<int>(s); Push(o); }
-  void Line(double x1, double y1, double x2, double y2) {
-    DrawOp o;
-    o.kind = DrawOp::Line;
-    o.x = x1; o.y = y1; o.x2 = x2; o.y2 = y2;
-    Push(o);
-    cx_ = x2; cy_ = y2;
-  }
-  void LineBy(double dx, double dy) {
-    DrawOp o;
-    o.kind = DrawOp::LineBy;
-    o.x = dx; o.y = dy;
-    Push(o);
-    cx_ += dx; cy_ += dy;
-  }
-  void Point(double x, double y) {
-    DrawOp o;
-    o.kind = DrawOp::Point;
-    o.x = x; o.y = y;
-    Push(o);
-    cx_ = x; cy_ = y;
-  }
-  void Text(double x, double y, const std::string& text) {
-    DrawOp o;
-    o.kind = DrawOp::Text;
-    o.x = x; o.y = y; o.text = text;
-    Push(o);
-  }
-  void EndDoc() { DrawOp o; o.kind = DrawOp::EndDoc; Push(o); }
+  explicit DrawList(WallDrawing* d) : draw::List(d), d_(d) {}
 
   // The pen of the check sections: thin red dash-dot lines, labels in 14 pt.
   void SectionPen() {
     Width(1);
-    Color(kRed);
-    Style(LineStyle::DashDot);
+    Color(draw::kRed);
+    Style(draw::LineStyle::DashDot);
     FontSize(14);
   }
 
   // The pen of the dimension chains: thin black solid lines, values in "宋体" 8 pt.
   void DimensionPen() {
     FontName("宋体");
-    Color(kBlack);
-    Style(LineStyle::Solid);
+    Color(draw::kBlack);
+    Style(draw::LineStyle::Solid);
     Width(1);
     FontSize(8);
   }
@@ -75,8 +34,8 @@ class DrawList {
   // The title (16 pt, bold, underlined) and the note of the units (10 pt) under the drawing.
   void TitleAndNote(float x, float titleY, const std::string& title, float noteX, float noteY) {
     FontName("宋体");
-    Color(kBlack);
-    Style(LineStyle::Solid);
+    Color(draw::kBlack);
+    Style(draw::LineStyle::Solid);
     Width(3);
     FontSize(16);
     Bold(true);
@@ -87,8 +46,6 @@ class DrawList {
     Underline(false);
     Text(noteX, noteY, "尺寸单位：毫米");
   }
-  std::pair<double, double> Current() const { return {cx_, cy_}; }
-
   // The outline: a first side from p1 to p2, then one side per offset; every corner is kept in
   // the drawing's outline.
   void Outline(float x1, float y1, float x2, float y2,
@@ -125,15 +82,14 @@ class DrawList {
   }
 
  private:
-  void Push(const DrawOp& o) { d_->ops.push_back(o); }
   WallDrawing* d_;
-  double cx_ = 0, cy_ = 0;
 };
 
 // A section of width `WS` and height `HS` (base width `BD`) can be drawn only when the three
-// are finite and the first two are not zero; otherwise `out` keeps ok false and says why.
+// are finite and the first two are not zero; otherwise `out` is not ok and says why.
 inline bool SectionDrawable(float WS, float HS, float BD, WallDrawing* out) {
   if (!(std::isfinite(WS) && std::isfinite(HS) && WS != 0 && HS != 0) || !std::isfinite(BD)) {
+    out->ok = false;
     out->message = "断面宽度或高度为零，无法绘制成果图";
     return false;
   }

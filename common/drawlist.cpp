@@ -71,6 +71,7 @@ void List::Print(const std::string& text, bool newLine) {
 void List::Circle(double x, double y, double radius, int color) {
   Step& s = Push(Step::Circle);
   s.x = x; s.y = y; s.number = radius; s.color = color;
+  cx_ = x; cy_ = y;  // as on the surfaces: the centre becomes the current point
 }
 
 void List::Box(double x1, double y1, double x2, double y2, int color, bool filled) {
@@ -199,6 +200,48 @@ std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind) {
   std::vector<Step> out;
   for (const Step& s : steps)
     if (s.kind == kind) out.push_back(s);
+  return out;
+}
+
+namespace {
+
+// Where a step leaves the current point, as List keeps it.
+void MovePoint(const Step& s, double& cx, double& cy) {
+  switch (s.kind) {
+    case Step::Line:
+    case Step::Box: cx = s.x2; cy = s.y2; break;
+    case Step::LineBy: cx += s.x; cy += s.y; break;
+    case Step::LineTo:
+    case Step::Point:
+    case Step::Text:
+    case Step::Circle: cx = s.x; cy = s.y; break;
+    case Step::Cls:
+    case Step::EndDoc: cx = cy = 0; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+std::vector<DrawnLine> LinesOf(const std::vector<Step>& steps) {
+  std::vector<DrawnLine> out;
+  DrawnLine pen;
+  double cx = 0, cy = 0;
+  for (const Step& s : steps) {
+    if (s.kind == Step::ForeColor) pen.color = s.color;
+    if (s.kind == Step::DrawWidth) pen.width = s.number;
+    if (s.kind == Step::DrawStyle) pen.style = static_cast<LineStyle>(s.value);
+    if (s.kind == Step::Line || s.kind == Step::LineTo || s.kind == Step::LineBy) {
+      DrawnLine l = pen;
+      l.x1 = s.kind == Step::Line ? s.x : cx;
+      l.y1 = s.kind == Step::Line ? s.y : cy;
+      l.x2 = s.kind == Step::Line ? s.x2 : s.kind == Step::LineTo ? s.x : cx + s.x;
+      l.y2 = s.kind == Step::Line ? s.y2 : s.kind == Step::LineTo ? s.y : cy + s.y;
+      if (s.color != kForeColor) l.color = s.color;
+      out.push_back(l);
+    }
+    MovePoint(s, cx, cy);
+  }
   return out;
 }
 

@@ -115,4 +115,17 @@ bool AllFinite(const std::vector<Step>& steps);
 // The steps of one kind, in order (for tests and checks).
 std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind);
 
+// A line as the surface draws it: both ends in user coordinates and the pen in force.
+struct DrawnLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int color = kBlack;  // the step's colour, or the fore colour in force when it has none
+  double width = 1;
+  LineStyle style = LineStyle::Solid;
+};
+
+// The lines of a list in order (Line, LineTo and LineBy, the last two resolved from the
+// current point as List keeps it), each with its colour, width and style as the surface would
+// draw it from its start state (black, 1 pixel, solid). For tests and checks.
+std::vector<DrawnLine> LinesOf(const std::vector<Step>& steps);
+
 }  // namespace draw

@@ -8,6 +8,6 @@ namespace wall {
 
 // The whole drawing from the current wall data (BD as the last computation left it); ok false
 // (nothing to draw) when the width or the height of the section is zero or not finite.
-WallDrawing GravitySectionDrawing(const WallData& data, DrawSurface surface);
+WallDrawing GravitySectionDrawing(const WallData& data, draw::Target target);
 
 }  // namespace wall

@@ -142,7 +142,7 @@ void GravityMain::Print() {
 
 void GravityMain::Pic() {
   ShowWallDrawing(main_, data_, drawing_, QStringLiteral("成果图框"),
-                  [this](DrawSurface s) { return GravitySectionDrawing(data_, s); });
+                  [this](draw::Target s) { return GravitySectionDrawing(data_, s); });
 }
 
 void GravityMain::ShowPict() {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include "balance_wall/drawing_window.h"
 #include "balance_wall/retaining_window.h"
 #include "balance_wall/wall_data.h"
 #include "gravity_wall/gravity_form.h"
@@ -22,7 +21,7 @@ class GravityMain : public QObject {
 
   shell::MainWindow& Main() { return *main_; }
   WallData& Data() { return data_; }
-  DrawingWindow* Drawing() const { return drawing_; }
+  shell::SheetWindow* Drawing() const { return drawing_; }
   GravityForm* Sketch() const { return sketch_; }
 
   // The handlers, as the menus and the toolbar run them.
@@ -43,7 +42,7 @@ class GravityMain : public QObject {
   WallData data_;
   QPointer<shell::MainWindow> main_;
   MainTextBox* text1_ = nullptr;
-  QPointer<DrawingWindow> drawing_;
+  QPointer<shell::SheetWindow> drawing_;
   QPointer<GravityForm> sketch_;
 };
 

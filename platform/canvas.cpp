@@ -50,7 +50,7 @@ Qt::PenStyle PenStyle(int drawStyle) {
 
 // Dashes and dots keep the length they have on the screen, whatever the surface's
 // resolution: on a 600-dpi printer a pattern counted in one-dot pen widths vanishes.
-QPen Pen(const DrawOp& op, double dpi = 96) {
+QPen Pen(const SurfaceOp& op, double dpi = 96) {
   QPen pen(op.color.isValid() ? op.color : QColor(Qt::black));
   const int width = std::max(1, op.width);
   pen.setWidth(width);
@@ -93,7 +93,7 @@ bool ClipLine(QPointF& a, QPointF& b, const QRectF& box) {
 
 }  // namespace
 
-void PainterSurface::Draw(const DrawOp& op) {
+void PainterSurface::Draw(const SurfaceOp& op) {
   switch (op.kind) {
     case OpKind::Clear: Clear(op.color); return;
     case OpKind::NewPage: NewPage(); return;
@@ -310,8 +310,8 @@ void ImageSurface::Done() {
 
 RecordingSurface::RecordingSurface(QSize pixels, double dpi) : size_(pixels), dpi_(dpi) {}
 
-std::vector<DrawOp> RecordingSurface::OpsOf(OpKind kind) const {
-  std::vector<DrawOp> out;
+std::vector<SurfaceOp> RecordingSurface::OpsOf(OpKind kind) const {
+  std::vector<SurfaceOp> out;
   for (const auto& op : ops_)
     if (op.kind == kind) out.push_back(op);
   return out;
@@ -381,8 +381,8 @@ QFont Canvas::DeviceFont() const {
 
 double Canvas::LineHeightPx() const { return QFontMetricsF(DeviceFont()).height(); }
 
-DrawOp Canvas::Op(OpKind kind, double x1, double y1, double x2, double y2, const QColor& color) const {
-  DrawOp op;
+SurfaceOp Canvas::Op(OpKind kind, double x1, double y1, double x2, double y2, const QColor& color) const {
+  SurfaceOp op;
   op.kind = kind;
   op.user1 = QPointF(x1, y1);
   op.user2 = QPointF(x2, y2);
@@ -394,7 +394,7 @@ DrawOp Canvas::Op(OpKind kind, double x1, double y1, double x2, double y2, const
   return op;
 }
 
-void Canvas::Emit(const DrawOp& op) {
+void Canvas::Emit(const SurfaceOp& op) {
   if (!surface_) return;
   // Nothing that cannot be placed on the surface is drawn.
   if (!Finite(op.dev1.x()) || !Finite(op.dev1.y()) || !Finite(op.dev2.x()) || !Finite(op.dev2.y()) ||
@@ -434,7 +434,7 @@ void Canvas::PSet(double x, double y, const QColor& color) {
 }
 
 void Canvas::Circle(double x, double y, double r, const QColor& color) {
-  DrawOp op = Op(OpKind::Circle, x, y, x, y, color);
+  SurfaceOp op = Op(OpKind::Circle, x, y, x, y, color);
   op.userRadius = r;
   op.devRadius = std::abs(r / ScaleWidth() * SurfacePixels(surface_).width());
   Emit(op);
@@ -448,7 +448,7 @@ void Canvas::PaintPicture(const QImage& image, double x, double y, double w, dou
   const double dpiRatio = SurfaceDpi(surface_) / ScreenDpi();
   if (w < 0) w = DeviceToUserX(image.width() * dpiRatio);
   if (h < 0) h = DeviceToUserY(image.height() * dpiRatio);
-  DrawOp op = Op(OpKind::Picture, x, y, x + w, y + h, QColor());
+  SurfaceOp op = Op(OpKind::Picture, x, y, x + w, y + h, QColor());
   op.image = image;
   Emit(op);
 }
@@ -458,7 +458,7 @@ void Canvas::Print(const QString& text, bool newLine) {
   const QFont font = DeviceFont();
   const QFontMetricsF fm(font);
   for (int i = 0; i < lines.size(); ++i) {
-    DrawOp op = Op(OpKind::Text, CurrentX, CurrentY, CurrentX, CurrentY, ForeColor);
+    SurfaceOp op = Op(OpKind::Text, CurrentX, CurrentY, CurrentX, CurrentY, ForeColor);
     op.text = lines[i];
     op.font = font;
     op.pointSize = FontSize;
@@ -488,7 +488,7 @@ double Canvas::TextHeight(const QString& text) const {
 
 // Clear, new page and end of document: no coordinates; the position goes back to 0, 0.
 void Canvas::Send(OpKind kind) {
-  DrawOp op;
+  SurfaceOp op;
   op.kind = kind;
   op.color = BackColor;
   if (surface_) surface_->Draw(op);

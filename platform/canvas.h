@@ -19,9 +19,10 @@ namespace platform {
 
 enum class OpKind { Line, Point, Text, Box, FilledBox, Circle, Picture, Clear, NewPage, EndDoc };
 
-// One drawing operation as the canvas hands it to its surface: user coordinates (as the
-// program gave them) and device pixels (mapped through the scale in force).
-struct DrawOp {
+// One operation as the canvas hands it to its surface: user coordinates (as the program gave
+// them) and device pixels (mapped through the scale in force). This is the canvas's own
+// traffic to its surfaces; sheets are built and checked as draw::Step lists (common/drawlist.h).
+struct SurfaceOp {
   OpKind kind = OpKind::Line;
   QPointF user1, user2;  // Line: ends; Point/Text: the point; Box/Picture: corners; Circle: centre
   QPointF dev1, dev2;
@@ -41,7 +42,7 @@ class Surface {
   virtual ~Surface() = default;
   virtual QSize PixelSize() const = 0;  // the drawable area
   virtual double Dpi() const = 0;       // device pixels per inch
-  virtual void Draw(const DrawOp& op) = 0;
+  virtual void Draw(const SurfaceOp& op) = 0;
   // Set once something went wrong (a printer that cannot start, ...), with a Chinese reason.
   virtual bool Failed(QString* why = nullptr) const;
 };
@@ -49,7 +50,7 @@ class Surface {
 // Surfaces that paint with a QPainter on a paint device.
 class PainterSurface : public Surface {
  public:
-  void Draw(const DrawOp& op) override;
+  void Draw(const SurfaceOp& op) override;
   bool Failed(QString* why = nullptr) const override;
 
  protected:
@@ -148,15 +149,15 @@ class RecordingSurface : public Surface {
   explicit RecordingSurface(QSize pixels = QSize(1500, 1000), double dpi = 96);
   QSize PixelSize() const override { return size_; }
   double Dpi() const override { return dpi_; }
-  void Draw(const DrawOp& op) override { ops_.push_back(op); }
-  const std::vector<DrawOp>& ops() const { return ops_; }
-  std::vector<DrawOp> OpsOf(OpKind kind) const;
+  void Draw(const SurfaceOp& op) override { ops_.push_back(op); }
+  const std::vector<SurfaceOp>& ops() const { return ops_; }
+  std::vector<SurfaceOp> OpsOf(OpKind kind) const;
   void clear() { ops_.clear(); }
 
  private:
   QSize size_;
   double dpi_;
-  std::vector<DrawOp> ops_;
+  std::vector<SurfaceOp> ops_;
 };
 
 // The drawing state machine. The state members are set directly, as the programs do:
@@ -219,8 +220,8 @@ class Canvas {
   bool FontUnderline = false;
 
  private:
-  DrawOp Op(OpKind kind, double x1, double y1, double x2, double y2, const QColor& color) const;
-  void Emit(const DrawOp& op);
+  SurfaceOp Op(OpKind kind, double x1, double y1, double x2, double y2, const QColor& color) const;
+  void Emit(const SurfaceOp& op);
   void Send(OpKind kind);
   double LineHeightPx() const;
   Surface* surface_;

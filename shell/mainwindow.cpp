@@ -164,13 +164,18 @@ void MainWindow::Dispatch(const QString& toolbarKey) {
   }
 }
 
-bool MainWindow::Guard(const QString& itemName, bool ok) const {
-  if (ok) return true;
+QString MainWindow::GuardMessage(const QString& itemName) const {
   QString message = kNotComputed;
   for (const ResultsGuard& g : profile_.guards) {
     if (g.item == itemName) message = g.message;
   }
-  platform::TheUi().Message(message, platform::OkOnly, platform::Exclamation, kErrorTitle);
+  return message;
+}
+
+bool MainWindow::Guard(const QString& itemName, bool ok) const {
+  if (ok) return true;
+  platform::TheUi().Message(GuardMessage(itemName), platform::OkOnly, platform::Exclamation,
+                            kErrorTitle);
   return false;
 }
 

@@ -51,6 +51,8 @@ class MainWindow : public QMainWindow {
   // The results guard of an item: when ok, true; otherwise the item's message (from the
   // profile) under "出错窗口" with the warning icon and OK, and false.
   bool Guard(const QString& itemName, bool ok) const;
+  // The message that guard shows (the profile's, else kNotComputed).
+  QString GuardMessage(const QString& itemName) const;
   // Registers a guarded results command: `ready` is asked at each click; `show` runs only
   // when it holds.
   void SetGuarded(const QString& itemName, std::function<bool()> ready, std::function<void()> show);

@@ -71,7 +71,7 @@ TEST(BalanceCompute, ExampleValuesAndCrossChecks) {
   // Foundation pressures average to the vertical load over the base.
   EXPECT_NEAR(r.SigmaA + r.SigmaA1, 2 * r.VA / d.BD, 1e-9);
   // Masonry and base-plate areas equal the area of the drawn outline.
-  const WallDrawing g = BalanceSectionDrawing(d, DrawSurface::Window);
+  const WallDrawing g = BalanceSectionDrawing(d, draw::Target::Window);
   ASSERT_TRUE(g.ok);
   EXPECT_NEAR(OutlineArea(g), r.A1 + r.A2, 1e-5);
 }

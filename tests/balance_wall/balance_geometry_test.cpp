@@ -19,14 +19,14 @@ WallData Example() {
   return d;
 }
 
-const DrawOp* FindText(const WallDrawing& g, const std::string& text) {
-  for (const auto& o : g.ops)
-    if (o.kind == DrawOp::Text && o.text == text) return &o;
+const draw::Step* FindText(const WallDrawing& g, const std::string& text) {
+  for (const auto& o : g.steps)
+    if (o.kind == draw::Step::Text && o.text == text) return &o;
   return nullptr;
 }
 
 TEST(BalanceDrawing, ExampleWithBothVerticalSections) {
-  const WallDrawing w = BalanceSectionDrawing(Example(), DrawSurface::Window);
+  const WallDrawing w = BalanceSectionDrawing(Example(), draw::Target::Window);
   ASSERT_TRUE(w.ok);
   const std::vector<std::string> expected = {
       "F", "F'", "B", "B'", "C", "C'", "A", "A'", "E", "E'", "D", "D'",
@@ -39,8 +39,8 @@ TEST(BalanceDrawing, ExampleWithBothVerticalSections) {
   EXPECT_NEAR(w.outline.front().y, w.outline.back().y, 1e-5);
   // E-E′ at the platform's front edge, D-D′ at the base's rear end (DX = 0.37).
   const double DX = 0.37;
-  const DrawOp* e = FindText(w, "E'");
-  const DrawOp* d = FindText(w, "D");
+  const draw::Step* e = FindText(w, "E'");
+  const draw::Step* d = FindText(w, "D");
   ASSERT_TRUE(e && d);
   const double TW = (3.7 + 3 * DX) / 70;
   EXPECT_NEAR(e->x, DX + 2.7 - TW, 1e-5);
@@ -50,16 +50,16 @@ TEST(BalanceDrawing, ExampleWithBothVerticalSections) {
 TEST(BalanceDrawing, WindowAndPrinterPlaceTheirOwnItems) {
   // The example: WS = 3.7, HS = 6.6, DX = 0.37, DY = 0.66, platform level DY + 4 = 4.66.
   const double DX = 0.37, DY = 0.66;
-  for (DrawSurface surface : {DrawSurface::Window, DrawSurface::Printer}) {
-    const bool window = surface == DrawSurface::Window;
+  for (draw::Target surface : {draw::Target::Window, draw::Target::Printer}) {
+    const bool window = surface == draw::Target::Window;
     SCOPED_TRACE(window ? "window" : "printer");
     const double TW = 4.81 / (window ? 70 : 90), TH = 8.58 / (window ? 40 : 60);
     const WallDrawing g = BalanceSectionDrawing(Example(), surface);
     ASSERT_TRUE(g.ok);
-    std::vector<const DrawOp*> texts, points;
-    for (const auto& o : g.ops) {
-      if (o.kind == DrawOp::Text) texts.push_back(&o);
-      if (o.kind == DrawOp::Point) points.push_back(&o);
+    std::vector<const draw::Step*> texts, points;
+    for (const auto& o : g.steps) {
+      if (o.kind == draw::Step::Text) texts.push_back(&o);
+      if (o.kind == draw::Step::Point) points.push_back(&o);
     }
     ASSERT_EQ(texts.size(), 26u);
     ASSERT_EQ(points.size(), 17u);
@@ -83,10 +83,10 @@ TEST(BalanceDrawing, WindowAndPrinterPlaceTheirOwnItems) {
 TEST(BalanceDrawing, FlushBaseHasOneVerticalSection) {
   WallData d = Example();
   d.BD = 2.7f;
-  const WallDrawing w = BalanceSectionDrawing(d, DrawSurface::Window);
+  const WallDrawing w = BalanceSectionDrawing(d, draw::Target::Window);
   const auto t = Texts(w);
   EXPECT_EQ(std::count(t.begin(), t.end(), "E"), 0);
-  const DrawOp* label = FindText(w, "D'");
+  const draw::Step* label = FindText(w, "D'");
   ASSERT_TRUE(label);
   const double DX = 0.37, TW = (3.7 + 3 * DX) / 70;
   EXPECT_NEAR(label->x, DX + 2.7 - 1.2 * TW, 1e-5);
@@ -95,17 +95,17 @@ TEST(BalanceDrawing, FlushBaseHasOneVerticalSection) {
 TEST(BalanceDrawing, UprightFrontHasNoB2Entry) {
   WallData d = Example();
   d.B2 = 0;
-  const WallDrawing w = BalanceSectionDrawing(d, DrawSurface::Printer);
+  const WallDrawing w = BalanceSectionDrawing(d, draw::Target::Printer);
   const auto t = Texts(w);
   EXPECT_EQ(std::count(t.begin(), t.end(), " 500 "), 1);  // B0 only
   const int points = static_cast<int>(std::count_if(
-      w.ops.begin(), w.ops.end(), [](const DrawOp& o) { return o.kind == DrawOp::Point; }));
+      w.steps.begin(), w.steps.end(), [](const draw::Step& o) { return o.kind == draw::Step::Point; }));
   EXPECT_EQ(points, 15);  // 6 + 2 + 2 + 5, no B2 points
-  EXPECT_EQ(w.ops.back().kind, DrawOp::EndDoc);
+  EXPECT_EQ(w.steps.back().kind, draw::Step::EndDoc);
 }
 
 TEST(BalanceDrawing, NothingToDrawWithoutReach) {
-  EXPECT_FALSE(BalanceSectionDrawing(WallData{}, DrawSurface::Window).ok);
+  EXPECT_FALSE(BalanceSectionDrawing(WallData{}, draw::Target::Window).ok);
 }
 
 }  // namespace

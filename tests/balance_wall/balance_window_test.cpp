@@ -1,7 +1,7 @@
 // Window-level tests of Ostrake: the menu states, the two input forms walked through the
 // scripted modal services, the project-file commands (Save writes under the name chosen),
 // bad files and cancelled dialogs, the results window's printer set-up, the guards, help,
-// and the section drawing on a recording sheet.
+// and the section drawing as a sheet.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,7 +20,6 @@
 #include "balance_wall/balance_window.h"
 #include "platform/canvas.h"
 #include "platform/program.h"
-#include "balance_wall/section_drawing.h"
 #include "shell/mainwindow.h"
 #include "shell/viewer.h"
 #include "tests/support/scripted_ui.h"
@@ -395,8 +394,8 @@ TEST_F(OstrakeTest, HelpWindowShowsItsTextWhenTheFolderCannotBeWritten) {
   EXPECT_TRUE(box->toPlainText().contains("六；打印机属性中：纸张用A4，纵向打印较为适宜。"));
 }
 
-// Both layouts of the vertical sections, replayed on a recording sheet.
-TEST(OstrakeDrawing, ReplaysTheSectionOnTheSheet) {
+// Both layouts of the vertical sections, as the lines and texts of the sheet.
+TEST(OstrakeDrawing, SheetLinesAndTexts) {
   struct Case {
     float BD;
     bool hasE;
@@ -406,26 +405,24 @@ TEST(OstrakeDrawing, ReplaysTheSectionOnTheSheet) {
     Example(d);
     d.B0 = 0.35f;
     d.BD = k.BD;
-    const wall::WallDrawing drawing = wall::BalanceSectionDrawing(d, wall::DrawSurface::Window);
+    const wall::WallDrawing drawing = wall::BalanceSectionDrawing(d, draw::Target::Window);
     ASSERT_TRUE(drawing.ok);
-    platform::RecordingSurface sheet;
-    platform::Canvas c(&sheet);
-    wall::ReplayDrawing(drawing, c);
-    const auto lines = sheet.OpsOf(platform::OpKind::Line);
+    const auto lines = draw::LinesOf(drawing.steps);
     ASSERT_GE(lines.size(), 10u);
     const double WS = 0.8 + 0.35 + 0.6 + 0.8 + 1, DX = 0.1 * WS, DY = 0.1 * 6.6;
-    EXPECT_NEAR(lines[0].user1.x(), DX + 0.8, 1e-5);  // point 1, the crest's front corner
-    EXPECT_NEAR(lines[0].user1.y(), DY, 1e-5);
-    EXPECT_NEAR(lines[9].user2.x(), DX + 0.8, 1e-5);  // point 11 closes the outline
-    EXPECT_NEAR(lines[9].user2.y(), DY, 1e-5);
-    EXPECT_NEAR(lines[4].user2.x(), DX + k.BD, 1e-5);  // point 6, rear end of the base
+    EXPECT_NEAR(lines[0].x1, DX + 0.8, 1e-5);  // point 1, the crest's front corner
+    EXPECT_NEAR(lines[0].y1, DY, 1e-5);
+    EXPECT_NEAR(lines[9].x2, DX + 0.8, 1e-5);  // point 11 closes the outline
+    EXPECT_NEAR(lines[9].y2, DY, 1e-5);
+    EXPECT_NEAR(lines[4].x2, DX + k.BD, 1e-5);  // point 6, rear end of the base
     QStringList texts;
-    for (const auto& t : sheet.OpsOf(platform::OpKind::Text)) texts << t.text;
+    for (const auto& t : draw::StepsOf(drawing.steps, draw::Step::Text))
+      texts << QString::fromStdString(t.text);
     for (const char* t : {" 350 ", " 800 ", " 6000 ", " 600 ", "F'", "C'", "D'", "尺寸单位：毫米",
                           " 工程断面图 "})
       EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(texts.contains("E'"), k.hasE);
-    EXPECT_TRUE(sheet.OpsOf(platform::OpKind::EndDoc).empty());
+    EXPECT_TRUE(draw::StepsOf(drawing.steps, draw::Step::EndDoc).empty());
   }
 }
 

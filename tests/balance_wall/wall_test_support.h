@@ -24,8 +24,8 @@ inline std::string FileBytes(const std::filesystem::path& p) {
 // The texts of a drawing in drawing order.
 inline std::vector<std::string> Texts(const WallDrawing& g) {
   std::vector<std::string> t;
-  for (const auto& o : g.ops)
-    if (o.kind == DrawOp::Text) t.push_back(o.text);
+  for (const auto& o : g.steps)
+    if (o.kind == draw::Step::Text) t.push_back(o.text);
   return t;
 }
 

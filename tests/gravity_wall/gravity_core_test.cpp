@@ -68,7 +68,7 @@ TEST(GravityCompute, CrossChecks) {
   // Body and base-plate volumes equal the area of the drawn outline (after the run sets BD).
   WallData drawn = d;
   drawn.BD = static_cast<float>(r.BD);
-  const WallDrawing g = GravitySectionDrawing(drawn, DrawSurface::Window);
+  const WallDrawing g = GravitySectionDrawing(drawn, draw::Target::Window);
   ASSERT_TRUE(g.ok);
   ASSERT_EQ(g.outline.size(), 10u);
   EXPECT_NEAR(g.outline.front().x, g.outline.back().x, 1e-5);

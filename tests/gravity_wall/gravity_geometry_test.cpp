@@ -19,14 +19,14 @@ WallData Example() {
   return d;
 }
 
-int Count(const WallDrawing& g, DrawOp::Kind k) {
-  return static_cast<int>(std::count_if(g.ops.begin(), g.ops.end(),
-                                        [&](const DrawOp& o) { return o.kind == k; }));
+int Count(const WallDrawing& g, draw::Step::Kind k) {
+  return static_cast<int>(std::count_if(g.steps.begin(), g.steps.end(),
+                                        [&](const draw::Step& o) { return o.kind == k; }));
 }
 
 TEST(GravityDrawing, ExampleOnWindowAndPrinter) {
-  const WallDrawing w = GravitySectionDrawing(Example(), DrawSurface::Window);
-  const WallDrawing p = GravitySectionDrawing(Example(), DrawSurface::Printer);
+  const WallDrawing w = GravitySectionDrawing(Example(), draw::Target::Window);
+  const WallDrawing p = GravitySectionDrawing(Example(), draw::Target::Printer);
   ASSERT_TRUE(w.ok);
   ASSERT_TRUE(p.ok);
   const std::vector<std::string> expected = {
@@ -36,28 +36,28 @@ TEST(GravityDrawing, ExampleOnWindowAndPrinter) {
   std::vector<std::string> printed = expected;
   printed[17] = " 工 程 断 面 图 ";
   EXPECT_EQ(Texts(p), printed);
-  EXPECT_EQ(Count(w, DrawOp::Point), 16);
-  EXPECT_EQ(Count(w, DrawOp::EndDoc), 0);
-  EXPECT_EQ(p.ops.back().kind, DrawOp::EndDoc);
+  EXPECT_EQ(Count(w, draw::Step::Point), 16);
+  EXPECT_EQ(Count(w, draw::Step::EndDoc), 0);
+  EXPECT_EQ(p.steps.back().kind, draw::Step::EndDoc);
   // Scale: 1.5 times the section each way.
-  EXPECT_EQ(w.ops.front().kind, DrawOp::Scale);
-  EXPECT_NEAR(w.ops.front().x2, 4.5, 1e-5);
-  EXPECT_NEAR(w.ops.front().y2, 6.75, 1e-5);
+  EXPECT_EQ(w.steps.front().kind, draw::Step::Scale);
+  EXPECT_NEAR(w.steps.front().x2, 4.5, 1e-5);
+  EXPECT_NEAR(w.steps.front().y2, 6.75, 1e-5);
 }
 
 TEST(GravityDrawing, WindowAndPrinterPlaceTheirOwnItems) {
   // The example: WS = 3, HS = 4.5, DX = 0.3, DY = 0.45, the right chain at x = 3.6.
   const double DX = 0.3, DY = 0.45;
-  for (DrawSurface surface : {DrawSurface::Window, DrawSurface::Printer}) {
-    const bool window = surface == DrawSurface::Window;
+  for (draw::Target surface : {draw::Target::Window, draw::Target::Printer}) {
+    const bool window = surface == draw::Target::Window;
     SCOPED_TRACE(window ? "window" : "printer");
     const double TW = 3.9 / (window ? 70 : 90), TH = 5.85 / (window ? 40 : 60);
     const double c = window ? 3 : 2;
     const WallDrawing g = GravitySectionDrawing(Example(), surface);
     ASSERT_TRUE(g.ok);
-    std::vector<const DrawOp*> texts;
-    for (const auto& o : g.ops)
-      if (o.kind == DrawOp::Text) texts.push_back(&o);
+    std::vector<const draw::Step*> texts;
+    for (const auto& o : g.steps)
+      if (o.kind == draw::Step::Text) texts.push_back(&o);
     ASSERT_EQ(texts.size(), 19u);
     EXPECT_NEAR(texts[0]->y, DY + 2 - (window ? 1 : 0.5) * TH, 1e-5);  // "E"
     EXPECT_NEAR(texts[1]->y, texts[0]->y, 1e-6);                        // "E'"
@@ -70,7 +70,7 @@ TEST(GravityDrawing, PartsLeftOut) {
   WallData noUpperSlope = Example();
   noUpperSlope.H4 = 0;
   noUpperSlope.H3 = 4;
-  const auto t = Texts(GravitySectionDrawing(noUpperSlope, DrawSurface::Window));
+  const auto t = Texts(GravitySectionDrawing(noUpperSlope, draw::Target::Window));
   EXPECT_EQ(std::count(t.begin(), t.end(), "E"), 0);
   EXPECT_EQ(std::count(t.begin(), t.end(), "E'"), 0);
   EXPECT_EQ(std::count(t.begin(), t.end(), " 0 "), 1);  // the H4 entry is still written
@@ -78,11 +78,11 @@ TEST(GravityDrawing, PartsLeftOut) {
   WallData upright = Example();
   upright.B2 = 0;
   upright.BD = 2.2f;
-  const WallDrawing g = GravitySectionDrawing(upright, DrawSurface::Window);
+  const WallDrawing g = GravitySectionDrawing(upright, draw::Target::Window);
   const auto t2 = Texts(g);
   EXPECT_EQ(std::count(t2.begin(), t2.end(), " 800 "), 0);
   EXPECT_EQ(std::count(t2.begin(), t2.end(), " 0 "), 0);
-  EXPECT_EQ(Count(g, DrawOp::Point), 16);  // its point is still set
+  EXPECT_EQ(Count(g, draw::Step::Point), 16);  // its point is still set
 }
 
 TEST(GravityDrawing, DimensionTextsInMillimetres) {
@@ -93,28 +93,28 @@ TEST(GravityDrawing, DimensionTextsInMillimetres) {
 
 TEST(GravityDrawing, NothingToDrawWithoutWidthOrHeight) {
   WallData d;
-  const WallDrawing g = GravitySectionDrawing(d, DrawSurface::Window);
+  const WallDrawing g = GravitySectionDrawing(d, draw::Target::Window);
   EXPECT_FALSE(g.ok);
-  EXPECT_TRUE(g.ops.empty());
+  EXPECT_TRUE(g.steps.empty());
   EXPECT_FALSE(g.message.empty());
 }
 
 TEST(GravityDrawing, LeavesTheSurfaceInItsRestingState) {
-  const WallDrawing g = GravitySectionDrawing(Example(), DrawSurface::Window);
+  const WallDrawing g = GravitySectionDrawing(Example(), draw::Target::Window);
   double size = 0, width = 0;
   int color = -1, style = -1, bold = -1, underline = -1;
-  for (const auto& o : g.ops) {
-    if (o.kind == DrawOp::FontSize) size = o.number;
-    if (o.kind == DrawOp::DrawWidth) width = o.number;
-    if (o.kind == DrawOp::ForeColor) color = o.value;
-    if (o.kind == DrawOp::DrawStyle) style = o.value;
-    if (o.kind == DrawOp::FontBold) bold = o.value;
-    if (o.kind == DrawOp::FontUnderline) underline = o.value;
+  for (const auto& o : g.steps) {
+    if (o.kind == draw::Step::FontSize) size = o.number;
+    if (o.kind == draw::Step::DrawWidth) width = o.number;
+    if (o.kind == draw::Step::ForeColor) color = o.color;
+    if (o.kind == draw::Step::DrawStyle) style = o.value;
+    if (o.kind == draw::Step::FontBold) bold = o.value;
+    if (o.kind == draw::Step::FontUnderline) underline = o.value;
   }
   EXPECT_EQ(size, 10);
   EXPECT_EQ(width, 3);
-  EXPECT_EQ(color, kBlack);
-  EXPECT_EQ(style, static_cast<int>(LineStyle::Solid));
+  EXPECT_EQ(color, draw::kBlack);
+  EXPECT_EQ(style, static_cast<int>(draw::LineStyle::Solid));
   EXPECT_EQ(bold, 0);
   EXPECT_EQ(underline, 0);
 }

@@ -1,6 +1,6 @@
 // Window-level tests of Vintrel: the input form walked through the scripted modal services,
 // the project-file commands with cancelled dialogs and bad files, the sketch form, the
-// results and drawing guards, the help window, and the section drawing on a recording sheet.
+// results and drawing guards, the help window, and the section drawing as a sheet.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,7 +13,6 @@
 #include <QToolBar>
 #include <map>
 
-#include "balance_wall/section_drawing.h"
 #include "balance_wall/wall_file.h"
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_form.h"
@@ -355,7 +354,7 @@ TEST_F(VintrelTest, ResultsAndDrawingOpenOnlyAfterAComputation) {
   EXPECT_TRUE(viewer->Box()->toPlainText().contains("工程重力式档土墙稳定,应力计算"));
 
   program.Main().Run("Pic");
-  wall::DrawingWindow* drawing = program.Drawing();
+  shell::SheetWindow* drawing = program.Drawing();
   ASSERT_NE(drawing, nullptr);
   EXPECT_EQ(drawing->windowTitle(), "成果图框");
   drawing->resize(800, 600);
@@ -485,47 +484,45 @@ TEST_F(VintrelTest, QuitFromMenuAndToolbar) {
   EXPECT_EQ(quits, 2);
 }
 
-// The section drawing replayed on a recording sheet: outline from the crest around the
+// The section drawing as the lines and texts of its sheet: outline from the crest around the
 // section, check sections in red dash-dot, dimension texts in millimetres.
-TEST(VintrelDrawing, ReplaysTheSectionOnTheSheet) {
+TEST(VintrelDrawing, SheetLinesAndTexts) {
   WallData d;
   Example(d);
   d.B1 = 0.35f;
   d.BD = d.B0 + d.B1 + d.B2 + d.B3 + d.B4 + d.B5;
-  for (wall::DrawSurface surface : {wall::DrawSurface::Window, wall::DrawSurface::Printer}) {
+  for (draw::Target surface : {draw::Target::Window, draw::Target::Printer}) {
     const wall::WallDrawing drawing = wall::GravitySectionDrawing(d, surface);
     ASSERT_TRUE(drawing.ok);
-    platform::RecordingSurface sheet;
-    platform::Canvas c(&sheet);
-    wall::ReplayDrawing(drawing, c);
 
-    const auto lines = sheet.OpsOf(platform::OpKind::Line);
+    const auto lines = draw::LinesOf(drawing.steps);
     ASSERT_GE(lines.size(), 9u);
     // The crest, then the eight sides from the current point, back to the crest's front corner.
     const double WS = 0.6 + 0.35 + 0.8 + 0.4 + 0.6 + 0.3, HS = 4.5;
     const double DX = 0.1 * WS, DY = 0.1 * HS;
-    EXPECT_NEAR(lines[0].user1.x(), DX + 0.35 + 0.8, 1e-5);
-    EXPECT_NEAR(lines[0].user1.y(), DY, 1e-5);
-    EXPECT_NEAR(lines[0].user2.x(), DX + 0.35 + 0.8 + 0.6, 1e-5);
-    EXPECT_NEAR(lines[8].user2.x(), DX + 0.35 + 0.8, 1e-5);
-    EXPECT_NEAR(lines[8].user2.y(), DY, 1e-5);
+    EXPECT_NEAR(lines[0].x1, DX + 0.35 + 0.8, 1e-5);
+    EXPECT_NEAR(lines[0].y1, DY, 1e-5);
+    EXPECT_NEAR(lines[0].x2, DX + 0.35 + 0.8 + 0.6, 1e-5);
+    EXPECT_NEAR(lines[8].x2, DX + 0.35 + 0.8, 1e-5);
+    EXPECT_NEAR(lines[8].y2, DY, 1e-5);
     for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(lines[i].color, QColor(Qt::black));
-      EXPECT_EQ(lines[i].width, surface == wall::DrawSurface::Window ? 3 : 5);
-      EXPECT_EQ(lines[i].style, 0);
+      EXPECT_EQ(lines[i].color, draw::kBlack);
+      EXPECT_EQ(lines[i].width, surface == draw::Target::Window ? 3 : 5);
+      EXPECT_EQ(lines[i].style, draw::LineStyle::Solid);
     }
-    EXPECT_EQ(lines[9].color, QColor(255, 0, 0));  // the first check section
-    EXPECT_EQ(lines[9].style, 3);
+    EXPECT_EQ(lines[9].color, draw::kRed);  // the first check section
+    EXPECT_EQ(lines[9].style, draw::LineStyle::DashDot);
 
     QStringList texts;
-    for (const auto& t : sheet.OpsOf(platform::OpKind::Text)) texts << t.text;
+    for (const auto& t : draw::StepsOf(drawing.steps, draw::Step::Text))
+      texts << QString::fromStdString(t.text);
     for (const char* t : {" 350 ", " 600 ", " 800 ", " 4000 ", " 500 ", " 3050 ", "E", "B'",
                           "A'", "尺寸单位：毫米"})
       EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
-    EXPECT_TRUE(texts.contains(surface == wall::DrawSurface::Window ? " 工程断面图 "
-                                                                    : " 工 程 断 面 图 "));
-    const bool ended = !sheet.OpsOf(platform::OpKind::EndDoc).empty();
-    EXPECT_EQ(ended, surface == wall::DrawSurface::Printer);
+    EXPECT_TRUE(texts.contains(surface == draw::Target::Window ? " 工程断面图 "
+                                                               : " 工 程 断 面 图 "));
+    const bool ended = !draw::StepsOf(drawing.steps, draw::Step::EndDoc).empty();
+    EXPECT_EQ(ended, surface == draw::Target::Printer);
   }
 }
 

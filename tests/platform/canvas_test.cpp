@@ -10,7 +10,7 @@
 #include "platform/canvas.h"
 
 using platform::Canvas;
-using platform::DrawOp;
+using platform::SurfaceOp;
 using platform::OpKind;
 using platform::RecordingSurface;
 
@@ -21,7 +21,7 @@ class Sheet : public ::testing::Test {
  protected:
   RecordingSurface rec{QSize(1000, 500), 96};
   Canvas c{&rec};
-  const DrawOp& Last() { return rec.ops().back(); }
+  const SurfaceOp& Last() { return rec.ops().back(); }
 };
 
 void ExpectPoint(QPointF got, double x, double y, const char* what) {
@@ -95,7 +95,7 @@ TEST_F(Sheet, PrintPutsTheTextTopLeftAtTheCurrentPointAndMovesIt) {
   c.CurrentX = 4;
   c.CurrentY = 2;
   c.Print("M=1.00");
-  const DrawOp& t = Last();
+  const SurfaceOp& t = Last();
   EXPECT_EQ(t.kind, OpKind::Text);
   EXPECT_EQ(t.text, "M=1.00");
   ExpectPoint(t.dev1, 200, 100, "top-left corner of the text");

@@ -39,24 +39,14 @@ TEST(ReportFont, CjkAndBoxCharactersAreExactlyTwoLatinCells) {
 
 class PdfPrinting : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ui.Install();
-    saved = platform::ThePrinter().outputFileName();
-    savedFormat = platform::ThePrinter().outputFormat();
-    platform::ThePrinter().setOutputFormat(QPrinter::PdfFormat);
-  }
-  void TearDown() override {
-    platform::ThePrinter().setOutputFormat(savedFormat);
-    platform::ThePrinter().setOutputFileName(saved);
-  }
+  void SetUp() override { ui.Install(); }
   static QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   testing_support::TempProgramFolder dir;
   testing_support::ScriptedUi ui;
-  QString saved;
-  QPrinter::OutputFormat savedFormat{};
+  testing_support::PdfPrinterFile pdf;
 };
 
 TEST_F(PdfPrinting, TextGoesOnAsManyPagesAsItNeeds) {

@@ -1,5 +1,5 @@
 // Helpers for widget tests: controls found by name, typed into and clicked; a temporary
-// program folder.
+// program folder; the printer printing to a PDF file.
 #include "tests/support/widgets.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/form.h"
+#include "platform/printing.h"
 #include "platform/program.h"
 
 namespace testing_support {
@@ -103,5 +104,18 @@ TempProgramFolder::~TempProgramFolder() {
 }
 
 QString TempProgramFolder::File(const QString& name) const { return QDir(path_).filePath(name); }
+
+PdfPrinterFile::PdfPrinterFile(const QString& path) {
+  QPrinter& printer = platform::ThePrinter();
+  saved_ = printer.outputFileName();
+  savedFormat_ = printer.outputFormat();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  if (!path.isEmpty()) printer.setOutputFileName(path);
+}
+
+PdfPrinterFile::~PdfPrinterFile() {
+  platform::ThePrinter().setOutputFormat(savedFormat_);
+  platform::ThePrinter().setOutputFileName(saved_);
+}
 
 }  // namespace testing_support

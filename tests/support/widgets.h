@@ -1,6 +1,7 @@
 // Small helpers for widget tests: find a control by its name, type into it, click it,
 // pick a menu item.
 #pragma once
+#include <QPrinter>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,18 @@ class TempProgramFolder {
  private:
   QString path_;
   QString previous_;
+};
+
+// The program's printer printing to a PDF file (path) while it lives; the printer's output
+// is restored after.
+class PdfPrinterFile {
+ public:
+  explicit PdfPrinterFile(const QString& path = {});
+  ~PdfPrinterFile();
+
+ private:
+  QString saved_;
+  QPrinter::OutputFormat savedFormat_{};
 };
 
 }  // namespace testing_support
