@@ -2,6 +2,7 @@
 #include "frame/app.h"
 
 #include "frame/compute_command.h"
+#include "frame/drawings/drawing_window.h"
 #include "frame/file_commands.h"
 #include "frame/pictures.h"
 #include "frame/walks.h"
@@ -184,8 +185,8 @@ FrameApp::FrameApp(shell::MainWindow& main) : QObject(&main) {
   // Results: the report viewer and the drawing window, only once computed.
   const auto computed = [this] { return project_.Rounds != 0; };
   main.SetGuarded("Print1", computed, [w = &main] { w->ShowViewer(); });
-  // The drawing window Form13 is shown here once it exists.
-  main.SetGuarded("pic", computed, [] {});
+  main.SetGuarded("pic", computed,
+                  [this, w = &main] { drawings::ShowForm13(*w, project_, drawingWindow_); });
 
   // mnuHelp, pict and Quit are the shell's own.
 }

@@ -3,11 +3,13 @@
 // registers the commands.
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include "frame/model.h"
 #include "shell/mainwindow.h"
 #include "shell/profile.h"
+#include "shell/sheetwindow.h"
 
 namespace frame {
 
@@ -27,6 +29,7 @@ class FrameApp : public QObject {
 
  private:
   Project project_;
+  QPointer<shell::SheetWindow> drawingWindow_;  // Form13 while it is loaded
 };
 
 }  // namespace frame

@@ -1,8 +1,11 @@
 // Screenshots of the frame program's window under xvfb (not a test): the real main window
-// and commands; only the open-file dialog is answered with the example project and the
-// message boxes are confirmed at once, each written to stdout.
+// and commands, the report pages, the load sketch browsed and printed; only the open-file
+// dialog is answered with the example project and the message boxes are confirmed at once,
+// each written to stdout.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
@@ -10,7 +13,9 @@
 #include "frame/app.h"
 #include "platform/program.h"
 #include "platform/ui.h"
+#include "platform/printing.h"
 #include "shell/mainwindow.h"
+#include "shell/sheetwindow.h"
 #include "shell/viewer.h"
 
 namespace {
@@ -71,6 +76,18 @@ int main(int argc, char* argv[]) {
     Screen(shots + "/frame_core_3_page1.png");
     v->Browse(1);
     Screen(shots + "/frame_core_4_page2.png");
+    v->close();
+  }
+  // The drawing window: the load sketch browsed, then printed to the program's PDF file.
+  w.Run(QStringLiteral("pic"));
+  Settle();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* form = qobject_cast<shell::SheetWindow*>(top);
+    if (form == nullptr || !form->isVisible()) continue;
+    form->findChild<QAction*>(QStringLiteral("Comman3d"))->trigger();
+    Screen(shots + "/frame_core_5_sketch.png");
+    form->findChild<QAction*>(QStringLiteral("Comman1d"))->trigger();
+    std::printf("printed to %s\n", platform::ThePrinter().outputFileName().toUtf8().constData());
   }
   platform::SetUi(nullptr);
   return 0;

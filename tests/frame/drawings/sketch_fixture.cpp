@@ -24,6 +24,11 @@ void Sections(Project& p) {
       p.H2(k, frame::kUp) = 0.6f;
     }
   }
+  // Each beam is also the left beam of its right node.
+  for (int k : {2, 3, 6}) {
+    p.B2(k, frame::kLeft) = p.B2(k - 1, frame::kRight);
+    p.H2(k, frame::kLeft) = p.H2(k - 1, frame::kRight);
+  }
   p.L(1, frame::kLeft) = 2.0f;
   p.B2(1, frame::kLeft) = 0.25f;
   p.H2(1, frame::kLeft) = 0.4f;

@@ -1,0 +1,138 @@
+// The frame's drawing window Form13 from the main window's results item: its menus, the load
+// sketch browsed and printed, and the refusals (data no longer computed, a frame without
+// extent, a printer that fails) before anything is cleared or printed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "frame/app.h"
+#include "frame/drawings/geometry.h"
+#include "platform/printing.h"
+#include "shell/mainwindow.h"
+#include "shell/sheetwindow.h"
+#include "sketch_fixture.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/widgets.h"
+
+namespace {
+
+using testing_support::ScriptedUi;
+using testing_support::TempProgramFolder;
+
+class Form13Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui.Install();
+    app.project() = frametest::EveryLoadFrame();  // computed: Rounds 21
+    window.Run("pic");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form13" && w->isVisible()) form = qobject_cast<shell::SheetWindow*>(w);
+    ASSERT_NE(form, nullptr);
+  }
+  void TearDown() override { delete form; }
+
+  void Trigger(const QString& name) { testing_support::Trigger(form, name); }
+  QString pdf() const { return folder.File("sketch.pdf"); }
+  bool Printed() const {
+    QFile f(pdf());
+    return f.open(QIODevice::ReadOnly) && f.readAll().startsWith("%PDF");
+  }
+  // How many pixels of the picture have the colour.
+  int Pixels(QRgb rgb) const {
+    const QImage& img = form->Box()->Image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
+    return n;
+  }
+
+  TempProgramFolder folder;
+  ScriptedUi ui;
+  testing_support::PdfPrinterFile printer{folder.File("sketch.pdf")};
+  shell::MainWindow window{frame::FrameApp::MakeProfile()};
+  frame::FrameApp app{window};
+  QPointer<shell::SheetWindow> form;
+};
+
+TEST_F(Form13Test, MenusAndPlacement) {
+  EXPECT_EQ(form->windowTitle(), "成果图");
+  QStringList tree;
+  for (QAction* top : form->findChild<QMenuBar*>()->actions()) {
+    QString entry = top->text() + "(" + top->objectName() + ")";
+    if (top->menu())
+      for (QAction* a : top->menu()->actions()) entry += " " + a->text() + "=" + a->objectName();
+    tree << entry;
+  }
+  EXPECT_EQ(tree, (QStringList{"浏 览(Comm3) 浏览荷载草图=Comman3d",
+                               "打 印(Comm1) 设置打印机=Comman1C 打印荷载草图=Comman1d",
+                               "退 出(Comman2)"}));
+  EXPECT_EQ(form->pos(), QPoint(0, 0));
+}
+
+// Browsing draws the sketch in its colours; printing sends a page and leaves the window so.
+TEST_F(Form13Test, BrowseDrawsAndPrintLeavesTheWindow) {
+  Trigger("Comman3d");
+  const int red = Pixels(qRgb(255, 0, 0)), blue = Pixels(qRgb(0, 0, 255));
+  EXPECT_GT(red, 100);
+  EXPECT_GT(blue, 100);
+  EXPECT_GT(Pixels(qRgb(255, 0, 255)), 20);
+  Trigger("Comman1d");
+  EXPECT_TRUE(Printed());
+  EXPECT_EQ(Pixels(qRgb(255, 0, 0)), red);
+  EXPECT_TRUE(ui.log().empty());
+}
+
+// The window is modeless: opening another project (Rounds 0) under it, or a frame that cannot
+// be scaled, is refused with a message and leaves the picture and the printer alone.
+TEST_F(Form13Test, RefusalsLeaveThePictureAndThePrinter) {
+  Trigger("Comman3d");
+  const int red = Pixels(qRgb(255, 0, 0));
+  struct Case {
+    const char* what;
+    std::function<void(frame::Project&)> change;
+    QString message;
+  } cases[] = {
+      {"not computed", [](frame::Project& p) { p.Rounds = 0; }, shell::kNotComputed},
+      {"one column row",
+       [](frame::Project& p) {
+         p.Resize(2, 1);
+         p.H1(1) = 3, p.H1(2) = 3;
+         p.Rounds = 21;
+       },
+       QString::fromUtf8(frame::drawings::kZeroExtentMessage)},
+  };
+  for (const Case& c : cases) {
+    app.project() = frametest::EveryLoadFrame();
+    c.change(app.project());
+    for (const char* item : {"Comman3d", "Comman1d"}) {
+      ui.ClearLog();
+      Trigger(item);
+      ASSERT_EQ(ui.log().size(), 1u) << c.what << " " << item;
+      EXPECT_EQ(ui.log()[0].title, "出错窗口");
+      EXPECT_EQ(ui.log()[0].text, c.message) << c.what;
+    }
+    EXPECT_EQ(Pixels(qRgb(255, 0, 0)), red) << c.what;
+    EXPECT_FALSE(QFile::exists(pdf())) << c.what;
+  }
+}
+
+TEST_F(Form13Test, AFailingPrinterGivesAMessageAndNoPage) {
+  const QString bad = folder.File("no such folder/sketch.pdf");
+  platform::ThePrinter().setOutputFileName(bad);
+  Trigger("Comman1d");
+  ASSERT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log()[0].title, "出错窗口");
+  EXPECT_FALSE(QFile::exists(bad));
+}
+
+TEST_F(Form13Test, ExitShowsTheMainWindowAgain) {
+  window.hide();
+  Trigger("Comman2");
+  EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
