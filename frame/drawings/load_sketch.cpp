@@ -87,7 +87,8 @@ void NumbersAgain(Sketch& s) {
   for (int i = 1; i <= s.f.N; ++i)
     for (int j = 1; j <= s.f.P; ++j) {
       const int k = s.f.Node(i, j);
-      const double x = j == 1 ? s.g.XK[k] + 0.1 * s.w.TW : s.g.XK[k] - s.prof.repeatNumbersLeft * s.w.TW;
+      const double left = j == 1 ? -0.1 : s.prof.repeatNumbersLeft;
+      const double x = s.g.XK[k] - left * s.w.TW;
       s.out.Text(x, s.g.YK[k] + 0.1 * s.w.TH, common::StrNum(k));
     }
 }

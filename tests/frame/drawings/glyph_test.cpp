@@ -298,8 +298,8 @@ TEST(SketchBeam, MomentSymbol) {
       EXPECT_NEAR(label.x, m > 0 ? xm - 2 * ah - 3.5 * 0.1 : xm + 2 * ah, kTol);
       const double yd = y0 + t * 0.075 * h;
       const size_t dim = FirstLine(steps, draw::kBlack);
-      ExpectPoints(Polyline(steps, dim), {{x0 + ah, yd - aw}, {x0, yd}, {xm, yd}, {xm - ah, yd + aw}},
-                   "dimension");
+      ExpectPoints(Polyline(steps, dim),
+                   {{x0 + ah, yd - aw}, {x0, yd}, {xm, yd}, {xm - ah, yd + aw}}, "dimension");
       // The mark at the moment's point: red below a positive moment on the printer only.
       const bool red = m > 0 && profile == &kPrinterSketch;
       const size_t mark = dim + 3;

@@ -155,7 +155,8 @@ std::vector<std::string> Visible(const std::vector<draw::Step>& steps) {
 std::vector<Shown> Colours(const std::vector<draw::Step>& steps) {
   std::vector<Shown> out;
   Replay(
-      steps, [&](double, double, double, double, int colour, double) { out.push_back({"", colour}); },
+      steps,
+      [&](double, double, double, double, int colour, double) { out.push_back({"", colour}); },
       [&](double, double, const std::string& t, int colour, int, int, int) {
         out.push_back({t, colour});
       });
