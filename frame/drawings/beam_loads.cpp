@@ -11,10 +11,10 @@ constexpr UniformGlyph kBeamUniform{20, {5.0 / 20, 10.0 / 20, 0.05, 2, 0, 1},
 
 // BQ1 from the left end, BQ2 from the right end; the right-end load's negative value has no
 // length dimension.
-constexpr PartialGlyph kFromLeftEnd{15, false, -1, 4, 0, 0, "##0.00",
+constexpr PartialGlyph kFromLeftEnd{15, -1, 4, 0, 0, "##0.00",
                                     {true, 0.1, 4, 4, 4, -1, 0.2, false},
                                     {true, 0.1, 4, 4, 4, 1, 0.2, false}};
-constexpr PartialGlyph kFromRightEnd{15, false, -1, 1, 0, 0, "##0.00",
+constexpr PartialGlyph kFromRightEnd{15, -1, 1, 0, 0, "##0.00",
                                      {true, 0.1, 4, 4, 4, 1, 0.2, false},
                                      {false, 0, 0, 0, 0, 0, 0, false}};
 
@@ -33,11 +33,14 @@ constexpr PointLoad kPoints[5] = {{&Project::BP1, &Project::BAP1, "P1=", 0.1},
                                   {&Project::BP4, &Project::BAP4, "P4=", 0.15},
                                   {&Project::BP5, &Project::BAP5, "P5=", 0.1}};
 
-// The triangles stand on the uniform load's arrows when it acts on their side.
-double Band(const Sketch& s, double q) {
+// The partial and triangular loads stand on the uniform load's arrows when it acts on their
+// side, else on the beam.
+bool OnBand(const Sketch& s, double q) {
   const Real bq = Load(s.p.BQ, s.K);
-  return (q > 0 ? bq > 0 : bq < 0) ? s.w.AQ : 0;
+  return q > 0 ? bq > 0 : bq < 0;
 }
+
+double Band(const Sketch& s, double q) { return OnBand(s, q) ? s.w.AQ : 0; }
 
 void Triangles(Sketch& s) {
   const double x0 = s.X(), span = s.f.L1[s.J];
@@ -124,9 +127,10 @@ void BeamPass(Sketch& s) {
   const double x0 = s.X(), span = s.f.L1[s.J];
   Uniform(s, kBeamUniform, bq, x0, 1, span);
   // BQ2 is measured from the beam's right end, which lies a span right of the node.
-  Partial(s, kFromLeftEnd, Load(s.p.BQ1, s.K), Load(s.p.BA1, s.K), x0, 1, span);
-  Partial(s, kFromRightEnd, Load(s.p.BQ2, s.K), Load(s.p.BA2, s.K),
-          static_cast<Real>(s.g.XK[s.K] + s.f.L1[s.J]), -1, span);
+  const Real q1 = Load(s.p.BQ1, s.K), q2 = Load(s.p.BQ2, s.K);
+  Partial(s, kFromLeftEnd, q1, Load(s.p.BA1, s.K), x0, 1, span, OnBand(s, q1));
+  Partial(s, kFromRightEnd, q2, Load(s.p.BA2, s.K), static_cast<Real>(s.g.XK[s.K] + s.f.L1[s.J]),
+          -1, span, OnBand(s, q2));
   Triangles(s);
   Moment(s);
   Points(s);

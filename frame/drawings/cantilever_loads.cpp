@@ -32,7 +32,7 @@ constexpr Edge kRightEdge{1,
                       &Project::RCAP,
                       frame::kRight,
                       {10, {0.2, 0.5, 0.1, 4, 0, 1}, {0.2, 0.5, 0.05, 4, 0, 0.5}},
-                      {10, true, -1, 2, 0, 0, "##0.##",
+                      {10, -1, 2, 0, 0, "##0.##",
                        {true, 0.1, 2, 2, 2, 1, 0.15, true},
                        {true, 0.1, 2, 3, 2, -1, 0.15, true}},
                       {10, false, {-2, -4}, {0.1, 0.1}, {2, 3}, {3, 4}}};
@@ -46,7 +46,7 @@ constexpr Edge kLeftEdge{-1,
                      &Project::LCAP,
                      frame::kLeft,
                      {10, {0.1, 0.3, 0.05, 2, 3, 0.5}, {0.3, 0.5, 0.05, 2, 3, 0}},
-                     {10, true, 1, -2, 1, 3, "##0.00",
+                     {10, 1, -2, 1, 3, "##0.00",
                       {true, 0.15, 2, 2, 2, 1, 0.2, true},
                       {false, 0, 0, 0, 0, 0, 0, false}},
                      {10, false, {-4, -4}, {0.13, 0.1}, {2.2, 2}, {3, 3}}};
@@ -108,7 +108,8 @@ void EdgePass(Sketch& s, bool right) {
   const Real length = s.f.L[s.K][e.end];
   const double xn = s.X(), free = xn + e.dir * length;
   Uniform(s, e.uniform, u, xn, e.dir, length);
-  Partial(s, e.partial, Load(s.p.*e.q1, s.K), Load(s.p.*e.a1, s.K), free, -e.dir, length,
+  // The partial load stands AQ off the cantilever whatever the uniform load.
+  Partial(s, e.partial, Load(s.p.*e.q1, s.K), Load(s.p.*e.a1, s.K), free, -e.dir, length, true,
           !right || s.prof.rightPartialNegativeDim);
   TriangleOf(s, e, length);
   PointOf(s, e);

@@ -49,6 +49,8 @@ const SketchProfile& SketchFor(draw::Target target) {
   return target == draw::Target::Printer ? kPrinterSketch : kWindowSketch;
 }
 
+Real Load(const List<Real>& table, int k) { return k >= 0 && k <= table.Last() ? table[k] : 0; }
+
 Real ReferenceLoad(const Project& p, int nodes) {
   Real qmb = Load(p.BQ, 1);
   auto take = [&](const List<Real>& table, int k) {
@@ -127,7 +129,7 @@ draw::Sheet LoadSketch(const Project& project, const SketchProfile& profile) {
   Grid g;
   if (!OpenSheet(f, profile.style, profile.clear, 76, 108, w, g, sheet)) return sheet;
   draw::List out(&sheet);
-  Sketch s{project, f, profile, w, g, out};
+  Sketch s{{f, w, g, out}, project, profile};
   TitleAndNote(s);
   Outline(f, w, g, profile.style.outline, out);
   NumbersAgain(s);

@@ -182,7 +182,7 @@ std::vector<draw::Step> Bench::Run(const frame::drawings::SketchProfile& profile
   frame = frame::drawings::FrameOf(project);
   steps.clear();
   draw::List out(&steps);
-  frame::drawings::Sketch s{project, frame, profile, w, g, out};
+  frame::drawings::Sketch s{{frame, w, g, out}, project, profile};
   s.I = 1, s.J = 1, s.K = 1;
   fn(s);
   return steps;

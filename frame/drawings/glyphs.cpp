@@ -1,20 +1,19 @@
-// The glyphs the load sketch's passes share: arrow scales, labels, arrow heads, and the
-// uniform, partial and triangular loads of beams and cantilevers.
+// The glyphs of a load sketch: arrow scales, labels, arrow heads, and the uniform, partial and
+// triangular loads of a member (see glyphs.h).
+#include "frame/drawings/glyphs.h"
+
 #include <cmath>
 
 #include "common/numtext.h"
-#include "frame/drawings/sketch_parts.h"
 
 namespace frame::drawings {
 
-void LoadState(Sketch& s) {
+void LoadState(Pen& s) {
   s.out.Color(draw::kRed);
   s.out.FontSize(8);
   s.out.Bold(false);
   s.out.Width(1);
 }
-
-Real Load(const List<Real>& table, int k) { return k >= 0 && k <= table.Last() ? table[k] : 0; }
 
 Real ArrowFactor(Real qmb, double factor) {
   if (qmb == 0) return 0;
@@ -41,31 +40,31 @@ Real ColumnArrow(const Fields& w, double v, double lo, double hi) {
   return Bounded(std::pow(std::fabs(v), 1.0 / 3) * w.AKC, lo * sw / 210, hi * sw / 210);
 }
 
-void Label(Sketch& s, double x, double y, const char* prefix, double value, const char* mask,
+void Label(Pen& s, double x, double y, const char* prefix, double value, const char* mask,
            bool setRed) {
   if (setRed) s.out.Color(draw::kRed);
   s.out.Text(x, y, std::string(prefix) + common::Format(value, mask));
 }
 
-void Value(Sketch& s, double x, double y, double value, const char* mask) {
+void Value(Pen& s, double x, double y, double value, const char* mask) {
   s.out.Color(draw::kBlack);
   s.out.Text(x, y, common::Format(value, mask));
 }
 
-void VerticalHead(Sketch& s, double x, double tip, int tailSide, double ah, double aw,
+void VerticalHead(Pen& s, double x, double tip, int tailSide, double ah, double aw,
                   int first) {
   s.out.LineTo(x + first * aw, tip + tailSide * ah, draw::kRed);
   s.out.LineTo(x - first * aw, tip + tailSide * ah, draw::kRed);
   s.out.LineTo(x, tip, draw::kRed);
 }
 
-void VerticalArrow(Sketch& s, double x, double tail, double tip, double ah, double aw,
+void VerticalArrow(Pen& s, double x, double tail, double tip, double ah, double aw,
                    int first) {
   s.out.Line(x, tail, x, tip, draw::kRed);
   VerticalHead(s, x, tip, tail < tip ? -1 : 1, ah, aw, first);
 }
 
-void HorizontalHead(Sketch& s, double tip, double y, int tailSide, double aw, double ah,
+void HorizontalHead(Pen& s, double tip, double y, int tailSide, double aw, double ah,
                     int first) {
   s.out.LineTo(tip + tailSide * aw, y + first * ah, draw::kRed);
   s.out.LineTo(tip + tailSide * aw, y - first * ah, draw::kRed);
@@ -75,7 +74,7 @@ void HorizontalHead(Sketch& s, double tip, double y, int tailSide, double aw, do
 // Above the member (a positive load) is the side of smaller y.
 static int SideOf(double q) { return q > 0 ? -1 : 1; }
 
-void Uniform(Sketch& s, const UniformGlyph& glyph, double q, double x0, int dir, double length) {
+void Uniform(Pen& s, const UniformGlyph& glyph, double q, double x0, int dir, double length) {
   if (q == 0) return;
   Fields& w = s.w;
   const int side = SideOf(q);
@@ -98,7 +97,7 @@ namespace {
 // The number of arrow intervals of a partial load and their spacing. A count that rounds to
 // 0, a member of length 0 or a count beyond 16 bits gives a single arrow at the origin.
 void PartialArrows(Fields& w, double a, double perLength, double memberLength) {
-  std::optional<Int> count;
+  std::optional<common::Int> count;
   if (memberLength != 0) count = common::RoundHalfEven16(a * perLength / memberLength);
   if (!count || *count == 0) {
     w.KA = 0;
@@ -109,7 +108,7 @@ void PartialArrows(Fields& w, double a, double perLength, double memberLength) {
   w.SA = static_cast<Real>(a / w.KA);
 }
 
-void PartialDimensionOf(Sketch& s, const PartialGlyph& glyph, const PartialDimension& d,
+void PartialDimensionOf(Pen& s, const PartialGlyph& glyph, const PartialDimension& d,
                         int side, double a, double origin, int dir) {
   const Fields& w = s.w;
   const double y = s.Y(), yd = y - side * d.level * s.H(), far = origin + dir * a;
@@ -126,8 +125,8 @@ void PartialDimensionOf(Sketch& s, const PartialGlyph& glyph, const PartialDimen
 
 }  // namespace
 
-void Partial(Sketch& s, const PartialGlyph& glyph, double q, double a, double origin, int dir,
-             double memberLength, bool negativeDim) {
+void Partial(Pen& s, const PartialGlyph& glyph, double q, double a, double origin, int dir,
+             double memberLength, bool onBand, bool negativeDim) {
   if (q == 0) return;
   Fields& w = s.w;
   const int side = SideOf(q);
@@ -135,8 +134,6 @@ void Partial(Sketch& s, const PartialGlyph& glyph, double q, double a, double or
   PartialArrows(w, a, glyph.perLength, memberLength);
   w.AH = static_cast<Real>(0.3 * w.AL);
   w.AW = static_cast<Real>(0.1 * w.TW);
-  const Real bq = Load(s.p.BQ, s.K);
-  const bool onBand = glyph.alwaysOnBand || (q > 0 ? bq > 0 : bq < 0);
   const double y = s.Y(), tip = y + side * (onBand ? w.AQ : 0.0), tail = tip + side * w.AL;
   s.out.Line(origin, tail, origin + dir * a, tail, draw::kRed);
   for (w.IA = 0; w.IA <= w.KA; ++w.IA)
@@ -150,7 +147,7 @@ void Partial(Sketch& s, const PartialGlyph& glyph, double q, double a, double or
   if (d.drawn && (q > 0 || negativeDim)) PartialDimensionOf(s, glyph, d, side, a, origin, dir);
 }
 
-void Triangle(Sketch& s, const TriangleGlyph& glyph, double q, double x0, int dir,
+void Triangle(Pen& s, const TriangleGlyph& glyph, double q, double x0, int dir,
               double length, double base) {
   Fields& w = s.w;
   const int side = SideOf(q), n = q > 0 ? 0 : 1;
