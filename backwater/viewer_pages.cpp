@@ -10,9 +10,6 @@
 
 namespace backwater {
 
-namespace {
-
-// Replaces what a menu item runs.
 void Rewire(shell::ReportViewer& v, const char* name, std::function<void()> run) {
   QAction* item = v.MenuItem(name);
   if (item == nullptr) return;
@@ -20,7 +17,18 @@ void Rewire(shell::ReportViewer& v, const char* name, std::function<void()> run)
   QObject::connect(item, &QAction::triggered, &v, std::move(run));
 }
 
-}  // namespace
+void GuardPage(shell::ReportViewer& v, int page, const char* browse, const char* print,
+               std::function<bool()> exists, const QString& browseRefusal,
+               const QString& printRefusal) {
+  Rewire(v, browse, [&v, page, exists, browseRefusal] {
+    if (exists()) v.Browse(page);
+    else platform::TheUi().Message(browseRefusal);
+  });
+  Rewire(v, print, [&v, page, exists, printRefusal] {
+    if (exists()) v.Print(page);
+    else platform::TheUi().Message(printRefusal);
+  });
+}
 
 void ChoosePrinterFont(QFont* lastChoice) {
   const auto chosen = platform::TheUi().ChooseFont(*lastChoice);
@@ -36,24 +44,13 @@ void ChoosePrinterFont(QFont* lastChoice) {
 
 void ExtendViewer(shell::ReportViewer& v, std::function<Results()> results) {
   if (v.MenuItem("EP2") != nullptr) return;
-  auto secondPage = [results] {
-    const Results r = results();
-    return HasSecondPage(r.N, r.MN);
-  };
-  Rewire(v, "Ltwo", [&v, secondPage] {
-    if (!secondPage()) {
-      platform::TheUi().Message(QStringLiteral("由于文件短,已在第一页显示完"));
-      return;
-    }
-    v.Browse(1);
-  });
-  Rewire(v, "Ptwo", [&v, secondPage] {
-    if (!secondPage()) {
-      platform::TheUi().Message(QStringLiteral("由于文件短,已在第一页打印完毕"));
-      return;
-    }
-    v.Print(1);
-  });
+  GuardPage(
+      v, 1, "Ltwo", "Ptwo",
+      [results] {
+        const Results r = results();
+        return HasSecondPage(r.N, r.MN);
+      },
+      QStringLiteral("由于文件短,已在第一页显示完"), QStringLiteral("由于文件短,已在第一页打印完毕"));
   QAction* pone = v.MenuItem("Pone");
   pone->setText(QStringLiteral("基本资料`"));
   auto lastChoice = std::make_shared<QFont>(platform::PrinterFont());

@@ -8,6 +8,15 @@
 
 namespace backwater {
 
+// Replaces what a viewer menu item runs.
+void Rewire(shell::ReportViewer& viewer, const char* name, std::function<void()> run);
+
+// A page that exists only sometimes: its browse and print items show and print it when
+// `exists()` holds at the moment of the command, and otherwise say why (OK, no title).
+void GuardPage(shell::ReportViewer& viewer, int page, const char* browse, const char* print,
+               std::function<bool()> exists, const QString& browseRefusal,
+               const QString& printRefusal);
+
 // Once per viewer: the page-2 commands ("Ltwo", "Ptwo") ask the page rule of the results
 // at the moment of the command; "设置打印字体" (EP2) joins the print menu after the set-up
 // item; the page-1 print item reads "基本资料`".

@@ -142,7 +142,8 @@ Computation Run::Go() {
 Computation Compute(const Project& p) {
   Computation refused;
   refused.message = ComputeProblem(p);
-  if (!refused.message.empty()) return refused;
+  refused.refused = !refused.message.empty();
+  if (refused.refused) return refused;
   return Run(p).Go();
 }
 

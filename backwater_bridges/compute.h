@@ -33,6 +33,7 @@ struct Results : backwater::Results {
 
 struct Computation {
   bool ok = false;
+  bool refused = false;  // the data was refused before anything was computed
   // Why the project cannot be computed, or why the computation stopped (a section or
   // structure named); empty when ok.
   std::string message;

@@ -1,5 +1,5 @@
 // The texts of Pellisk's windows: the structure dialogs, the walks' questions and notes, the
-// file commands' and the viewer's messages, as the program shows them.
+// file commands', the viewer's and the add-a-level tool's messages, as the program shows them.
 #pragma once
 
 namespace backwater_bridges::text {
@@ -62,5 +62,37 @@ inline constexpr const char* kPage2Short = "由于文件短,已在第一页显�
 inline constexpr const char* kPage2ShortPrint = "由于文件短,已在第一页打印完毕";
 inline constexpr const char* kPage3Empty = "由于没有计算桥或陂的局部损失，本页空页";
 inline constexpr const char* kPage3EmptyPrint = "由于没有计算桥或陂的局部损失，本页空";
+
+// The add-a-level tool.
+inline constexpr const char* kMainWidthLine = "加高后按现断面主槽比例宽= ";
+inline constexpr const char* kMetre = "米";
+inline constexpr const char* kMainWidthPrompt = "输入加高后按实际的主槽宽度(单位：米)    wid=";
+inline constexpr const char* kSideWidthLine = "加高后按现断面边槽比例宽= ";
+inline constexpr const char* kSideWidthPrompt = "输入加高后按实际的边槽宽度(单位：米)    wid=";
+inline constexpr const char* kCheckHeightHead1 = "以下校对第";
+inline constexpr const char* kCheckHeightHead2 = "断面最高级水位加高后的高程";
+inline constexpr const char* kAt1 = "第";
+inline constexpr const char* kAt2 = "断面第";
+inline constexpr const char* kOldHeight = "级未加高前最高级的水位高程=";
+inline constexpr const char* kNewHeight = "级加高后最高级的水位高程=";
+inline constexpr const char* kCheckHeightPrompt = "校对加高后的高程:(单位:米).回车则采用表中的数据";
+inline constexpr const char* kCheckMainHead2 = "断面加高最高级的主槽宽度";
+inline constexpr const char* kOldMainWidth = "级未提高前最高级的主槽宽度=";
+inline constexpr const char* kNewMainWidth = "级提高后最高级的主槽宽度=";
+inline constexpr const char* kCheckMainPrompt = "校对提高后的主槽宽度:(单位:米).回车则采用表中的数据";
+inline constexpr const char* kCheckSideHead2 = "断面加高最高级的边槽宽度 =";
+inline constexpr const char* kCheckSidePrompt = "校对提高后的边槽宽度: (单位:米), 回车则采用表中的数据";
+inline constexpr const char* kAnotherSection = "是否还要其它断面的最高级水位加一级";
+inline constexpr const char* kNewName = "是否要重新输入新的文件名,以免复盖原文件!";
+inline constexpr const char* kRaised = "已加高和保存完毕";
+
+// The title window.
+inline constexpr const char* kTitleLabel1 = "天 然 河 道 水 面 线 计 算  ";
+inline constexpr const char* kTitleLabel3 = "可 中 间 加 桥 或 陂";
+inline constexpr const char* kTitleCaption = "标  题";
+
+// The schematic window.
+inline constexpr const char* kSchematicHeading = "工程例示意图";
+inline constexpr const char* kSchematicData = "工程输入主要数据：  河道分段 N=4        断面最大级数 MN=5   动能修正系数 A=1.1  起推水位 Z0=34.8    河口与0+000距离 L0=0  其他数据按程序提示输入 ";
 
 }  // namespace backwater_bridges::text
