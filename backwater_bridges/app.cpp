@@ -13,6 +13,7 @@
 #include "backwater/viewer_pages.h"
 #include "backwater_bridges/help_text.h"
 #include "backwater_bridges/pictures.h"
+#include "backwater_bridges/profile.h"
 #include "backwater_bridges/project_file.h"
 #include "backwater_bridges/report.h"
 #include "backwater_bridges/texts.h"
@@ -314,6 +315,29 @@ void PelliskApp::ShowStructures() {
   structures_->raise();
 }
 
-void PelliskApp::ShowDrawing() {}
+shell::SheetWindowProfile PelliskApp::DrawingWindow(std::function<bool()> ready,
+                                                    std::function<const Results&()> results) {
+  shell::SheetWindowProfile s;
+  s.objectName = "Form9";
+  s.caption = "水面线图";
+  s.widthFactor = 1 / 1.5;
+  s.heightFactor = 0.9;
+  const shell::SheetBuilder build = [results](draw::Target t) { return BuildProfile(results(), t); };
+  // Every page clears the window first, on the printer too.
+  s.rows = {shell::SheetItem("浏 览", "comm1", "", "comm1", build, draw::Target::Window, true),
+            shell::SetupItem("打 印", "Prin", "设置打印属性", "Comman1C"),
+            shell::SheetItem("打 印", "Prin", "打印水面线", "Comm2", build, draw::Target::Printer, true),
+            shell::ExitItem("退 出", "Comm3", "", "Comm3")};
+  s.ready = std::move(ready);
+  s.notReady = kNotComputed;
+  return s;
+}
+
+void PelliskApp::ShowDrawing() {
+  shell::ShowSheetWindow(main_, drawing_, [this] {
+    return DrawingWindow([this] { return p_.RunOK == 1; },
+                         [this]() -> const Results& { return results_; });
+  });
+}
 
 }  // namespace backwater_bridges

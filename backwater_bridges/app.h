@@ -10,6 +10,7 @@
 #include "backwater_bridges/model.h"
 #include "shell/mainwindow.h"
 #include "shell/profile.h"
+#include "shell/sheetwindow.h"
 
 namespace platform {
 class Form;
@@ -20,6 +21,10 @@ namespace backwater_bridges {
 class PelliskApp : public QObject {
  public:
   static shell::Profile MakeProfile();
+  // The profile drawing window Form9 "水面线图": browse on the window, print, printer set-up,
+  // exit; every drawing command asks again whether the results still stand.
+  static shell::SheetWindowProfile DrawingWindow(std::function<bool()> ready,
+                                                 std::function<const Results&()> results);
 
   // Registers the commands on the main window; lives as long as the window (its parent).
   explicit PelliskApp(shell::MainWindow& main);
@@ -41,7 +46,7 @@ class PelliskApp : public QObject {
   const Results& results() const { return results_; }
   platform::Form* Schematic() const { return schematic_; }
   platform::Form* StructureWindow() const { return structures_; }
-  platform::Form* Drawing() const { return drawing_; }
+  shell::SheetWindow* Drawing() const { return drawing_; }
 
  private:
   bool RequireProject();
@@ -59,7 +64,7 @@ class PelliskApp : public QObject {
   int section_ = 0;  // the section index the add-a-level tool starts from
   QPointer<platform::Form> schematic_;
   QPointer<platform::Form> structures_;
-  QPointer<platform::Form> drawing_;
+  QPointer<shell::SheetWindow> drawing_;
 };
 
 }  // namespace backwater_bridges
