@@ -74,9 +74,6 @@ ComputeOutcome CheckFrame(const Project& p) {
         return refuse("第 " + Num(n) + " 节点处的复式框架柱缺少下段立柱，无法运算。");
       if (g.FreeTop(n + p.P))
         return refuse("第 " + Num(n + p.P) + " 节点处的复式框架柱两端都没有横梁相连，无法运算。");
-      // One member over two storeys: both parts must have the same section.
-      if (p.B2(n, kDown) != p.B2(n + p.P, kDown) || p.H2(n, kDown) != p.H2(n + p.P, kDown))
-        return refuse("第 " + Num(n) + " 节点处的复式框架柱上下两段断面不同，无法运算。");
     }
   }
   for (int j = 1; j <= p.P; ++j)
@@ -98,12 +95,76 @@ ComputeOutcome CheckFrame(const Project& p) {
 
 namespace {
 
-// Relative linear stiffness of every member end, and the height weight of every lower
-// column (1, or its storey's share of a compound column's length).
-struct Stiffnesses {
-  NodeEnds<Real> k;
-  std::vector<double> weight;
+// A compound column whose two parts have different sections, as a member of two parts:
+// from the flexibility of the parts, its end stiffnesses, the share of each end's rotation
+// moment that reaches the other end, and its stiffness against sway, with each end's share.
+// For two equal parts these are I/L at both ends, one half, I/L and 1.
+struct TwoPart {
+  int top = 0, foot = 0;  // its top node and the node at its foot (0: the foundation)
+  double kTop = 0, kFoot = 0;
+  double carryToTop = 0, carryToFoot = 0;  // of the far end's rotation moment
+  double g = 0, swayTop = 1, swayFoot = 1;
 };
+
+// The member from the foot (x = 0) to the top (x = L), of inertia il below hl and iu above.
+TwoPart TwoPartMember(double L, double hl, double il, double iu) {
+  // Integrals of (1 − x/L)², (x/L)² and x/L·(1 − x/L) over [x0, x1], divided by the inertia.
+  auto part = [&](double x0, double x1, double inertia, double* aa, double* bb, double* ab) {
+    const double a = x0 / L, b = x1 / L;
+    *aa += L / 3 * (std::pow(1 - a, 3) - std::pow(1 - b, 3)) / inertia;
+    *bb += L / 3 * (std::pow(b, 3) - std::pow(a, 3)) / inertia;
+    *ab += L * ((b * b / 2 - b * b * b / 3) - (a * a / 2 - a * a * a / 3)) / inertia;
+  };
+  double faa = 0, fbb = 0, fab = 0;
+  part(0, hl, il, &faa, &fbb, &fab);
+  part(hl, L, iu, &faa, &fbb, &fab);
+  const double det = faa * fbb - fab * fab;
+  const double Kaa = fbb / det, Kbb = faa / det, Kab = fab / det;  // 4EI/L, 4EI/L, 2EI/L when even
+  TwoPart t;
+  t.kTop = Kbb / 4;
+  t.kFoot = Kaa / 4;
+  t.carryToTop = Kab / Kaa;
+  t.carryToFoot = Kab / Kbb;
+  const double gFoot = (Kaa + Kab) / 6, gTop = (Kbb + Kab) / 6;
+  t.g = (gFoot + gTop) / 2;
+  t.swayTop = gTop / t.g;
+  t.swayFoot = gFoot / t.g;
+  return t;
+}
+
+// Relative linear stiffness of every member end as page 1 prints it, the stiffnesses that
+// make the distribution factors (a compound column of two sections has its own at its ends),
+// the stiffness of every column part against sway, the height weight of every lower column
+// (1, or its storey's share of a compound column's length), and the compound columns of two
+// sections.
+struct Stiffnesses {
+  NodeEnds<Real> k, forFactors;
+  std::vector<double> sway;
+  std::vector<double> weight;
+  std::vector<TwoPart> twoParts;
+};
+
+double Inertia(const Members& m, int n) {
+  return static_cast<double>(m.B2(n, kDown)) * std::pow(static_cast<double>(m.H2(n, kDown)), 3.0) / 12;
+}
+
+// The compound columns whose parts differ, and what they change in the stiffnesses.
+void TwoPartColumns(const Members& m, const Layout& g, Stiffnesses& s) {
+  const int P = m.P;
+  for (int n = 1; n <= m.Nodes(); ++n) {
+    if (!g.UpperPart(n)) continue;
+    const int pass = n - P, i = g.Storey(n);
+    if (m.B2(n, kDown) == m.B2(pass, kDown) && m.H2(n, kDown) == m.H2(pass, kDown)) continue;
+    const double hl = m.H1(i - 1), L = hl + static_cast<double>(m.H1(i));
+    TwoPart t = TwoPartMember(L, hl, Inertia(m, pass), Inertia(m, n));
+    t.top = n;
+    t.foot = i >= 3 ? n - 2 * P : 0;
+    s.forFactors(n, kDown) = static_cast<Real>(t.kTop);
+    if (t.foot) s.forFactors(t.foot, kUp) = static_cast<Real>(t.kFoot);
+    s.sway[n] = s.sway[pass] = t.g;
+    s.twoParts.push_back(t);
+  }
+}
 
 Stiffnesses MemberStiffnesses(const Members& m, const Layout& g) {
   const int N = m.N, P = m.P, K = m.Nodes();
@@ -128,6 +189,10 @@ Stiffnesses MemberStiffnesses(const Members& m, const Layout& g) {
   }
   for (int n = 1; n <= K; ++n)
     if (g.Storey(n) < N) s.k(n, kUp) = s.k(n + P, kDown);
+  s.forFactors = s.k;
+  s.sway.assign(K + 1, 0.0);
+  for (int n = 1; n <= K; ++n) s.sway[n] = s.k(n, kDown);
+  TwoPartColumns(m, g, s);
   return s;
 }
 
@@ -141,13 +206,13 @@ List<Real> SwayFactors(const Members& m, const Layout& g, const Stiffnesses& s) 
     double skc = 0;
     for (int j = 1; j <= P; ++j) {
       const int n = j + (i - 1) * P;
-      if (!g.FreeTop(n)) skc += std::pow(s.weight[n], 2.0) * s.k(n, kDown);
+      if (!g.FreeTop(n)) skc += std::pow(s.weight[n], 2.0) * s.sway[n];
     }
     for (int j = 1; j <= P; ++j) {
       const int n = j + (i - 1) * P;
       if (s.k(n, kDown) == 0) continue;
       if (g.FreeTop(n)) sfc(n) = static_cast<Real>(3.0 / 4.0);
-      else sfc(n) = static_cast<Real>((s.weight[n] * s.k(n, kDown) / skc) * (3.0 / 4.0));
+      else sfc(n) = static_cast<Real>((s.weight[n] * s.sway[n] / skc) * (3.0 / 4.0));
     }
   }
   return sfc;
@@ -171,7 +236,40 @@ struct SwayTerm {
   long top, foot;  // member-end slots (-1: foundation)
   int other;       // the compound column's other part, -1 for a plain column
   double own;      // a free-standing column: the storey moment of its own side loads
+  // A compound column of two sections: what its end rotation moments weigh in its shear,
+  // against a member of one section.
+  double atTop = 1, atFoot = 1;
 };
+
+const TwoPart* TwoPartAt(const Stiffnesses& s, int top) {
+  for (const TwoPart& t : s.twoParts)
+    if (t.top == top) return &t;
+  return nullptr;
+}
+
+// A compound column's part: the rotation moments at its ends weigh by how much of each
+// reaches the other end (two thirds of one and a half for a member of one section).
+void TwoPartWeights(const Stiffnesses& s, int top, SwayTerm& t) {
+  if (const TwoPart* c = TwoPartAt(s, top)) {
+    t.atTop = (2.0 / 3.0) * (1 + c->carryToFoot);
+    t.atFoot = (2.0 / 3.0) * (1 + c->carryToTop);
+  }
+}
+
+// The shares at the ends of the compound columns of two sections.
+void TwoPartPattern(const Stiffnesses& s, const Layout& g, Pattern& t) {
+  for (const TwoPart& c : s.twoParts) {
+    t.carry[Slot(c.top, kDown)] = c.carryToTop;
+    t.swayShare[Slot(c.top, kDown)] = c.swayTop;
+    if (c.foot) {
+      t.carry[Slot(c.foot, kUp)] = c.carryToFoot;
+      t.swayShare[Slot(c.foot, kUp)] = c.swayFoot;
+    } else {
+      t.baseCarry[g.Row(c.top)] = c.carryToFoot;
+      t.baseSway[g.Row(c.top)] = c.swayFoot;
+    }
+  }
+}
 
 struct Sway {
   std::vector<std::vector<SwayTerm>> tied, alone;  // per storey
@@ -197,11 +295,13 @@ Sway SwayTerms(const Project& p, const Layout& g, const Stiffnesses& s) {
       t.w = s.weight[n];
       t.foot = i >= 3 ? at(n - 2 * P, kUp) : -1;
       t.other = n - P;
+      TwoPartWeights(s, n, t);
     } else if (g.LowerPart(n)) {
       t.w = s.weight[n];
       t.top = at(n + P, kDown);
       t.foot = i >= 2 ? at(n - P, kUp) : -1;
       t.other = n + P;
+      TwoPartWeights(s, n + P, t);
     } else {
       t.foot = i >= 2 ? at(n - P, kUp) : -1;
     }
@@ -220,6 +320,9 @@ Sway SwayTerms(const Project& p, const Layout& g, const Stiffnesses& s) {
 // storey's moment and the rotation moments at the ends of the storey's columns.
 void SwayPass(const Sway& w, const List<Real>& sfc, PassState& s, PassChange& c) {
   auto ends = [&](const SwayTerm& t) { return s.mr[t.top] + (t.foot >= 0 ? s.mr[t.foot] : 0.0); };
+  auto weighed = [&](const SwayTerm& t) {
+    return t.atTop * s.mr[t.top] + (t.foot >= 0 ? t.atFoot * s.mr[t.foot] : 0.0);
+  };
   auto set = [&](const SwayTerm& t, double v) {
     c.Saw(s.smc[t.node], v);
     s.smc[t.node] = v;
@@ -228,7 +331,7 @@ void SwayPass(const Sway& w, const List<Real>& sfc, PassState& s, PassChange& c)
     double sms = 0;
     for (const SwayTerm& t : w.tied[i]) {
       if (t.other < 0) sms += ends(t);
-      else sms += (t.w * s.smc[t.other]) * (4.0 / 3.0) + t.w * ends(t);
+      else sms += (t.w * s.smc[t.other]) * (4.0 / 3.0) + t.w * weighed(t);
     }
     for (const SwayTerm& t : w.tied[i]) set(t, (sms + w.ms[i]) * (-static_cast<double>(sfc(t.node))));
     for (const SwayTerm& t : w.alone[i]) set(t, (ends(t) + t.own) * (-static_cast<double>(sfc(t.node))));
@@ -263,8 +366,9 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
   const Stiffnesses k = MemberStiffnesses(m, g);
   if (const int bare = BareStorey(m, k)) return {false, "第 " + Num(bare) + " 层没有立柱，无法运算。"};
   a.SFC = SwayFactors(m, g, k);
-  const NodeEnds<Real> f = DistributionFactors(k.k);
-  const Pattern pattern = MemberPattern(m);
+  const NodeEnds<Real> f = DistributionFactors(k.forFactors);
+  Pattern pattern = MemberPattern(m);
+  TwoPartPattern(k, g, pattern);
   const Sway sway = SwayTerms(p, g, k);
 
   PassState s(p.Nodes());

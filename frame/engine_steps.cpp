@@ -52,8 +52,12 @@ Pattern MemberPattern(const Members& m) {
   const Layout g(m);
   Pattern t;
   t.far.assign(Slot(K + 1, 0), -1);
+  t.carry.assign(Slot(K + 1, 0), 0.5);
   t.sway.assign(Slot(K + 1, 0), {-1, -1});
+  t.swayShare.assign(Slot(K + 1, 0), 1.0);
   t.joint.assign(K + 1, 1);
+  t.baseCarry.assign(P + 1, 0.5);
+  t.baseSway.assign(P + 1, 1.0);
   auto at = [](int n, int e) { return static_cast<long>(Slot(n, e)); };
   for (int n = 1; n <= K; ++n) {
     const int i = g.Storey(n), j = g.Row(n);
@@ -102,11 +106,11 @@ void RotationPass(const Members& m, const Pattern& t, const NodeEnds<Real>& f, P
       const std::size_t at = Slot(n, e);
       smf += m.MF(n, e);
       if (f(n, e) == 0) continue;
-      if (t.far[at] >= 0) smr += s.mr[t.far[at]];
+      if (t.far[at] >= 0) smr += t.carry[at] * s.mr[t.far[at]];
       for (long sw : t.sway[at])
-        if (sw >= 0) ssm += s.smc[sw];
+        if (sw >= 0) ssm += t.swayShare[at] * s.smc[sw];
     }
-    const double sum = smr * 0.5 + smf + ssm;
+    const double sum = smr + smf + ssm;
     for (int e = 0; e < 4; ++e) {
       const std::size_t at = Slot(n, e);
       const double v = f(n, e) == 0 ? 0.0 : sum * (-static_cast<double>(f(n, e)));
@@ -171,17 +175,18 @@ class Statics {
 
 void Statics::BaseMoments() {
   for (int j = 1; j <= P_; ++j) {
+    const double c = t_.baseCarry[j], w = t_.baseSway[j];
     if (g_.PassThrough(j))
-      mg_[j] = 0.5 * s_.mr[Slot(j + P_, kDown)] + m_.MFG(j) + s_.smc[j] + s_.smc[j + P_];
+      mg_[j] = c * s_.mr[Slot(j + P_, kDown)] + m_.MFG(j) + w * s_.smc[j] + w * s_.smc[j + P_];
     else
-      mg_[j] = 0.5 * s_.mr[Slot(j, kDown)] + m_.MFG(j) + s_.smc[j];
+      mg_[j] = c * s_.mr[Slot(j, kDown)] + m_.MFG(j) + w * s_.smc[j];
     out_.MG(j) = static_cast<Real>(mg_[j]);
   }
 }
 
-// An end moment is its fixed-end moment plus its own rotation moment, half the far end's
-// and the sway moments of its column; a pass-through node and a missing member keep the
-// fixed-end moment.
+// An end moment is its fixed-end moment plus its own rotation moment, the far end's share
+// (half) and the sway moments of its column; a pass-through node and a missing member keep
+// the fixed-end moment.
 void Statics::EndMoments() {
   for (int n = 1; n <= K_; ++n) {
     const bool frozen = !t_.joint[n];
@@ -190,9 +195,9 @@ void Statics::EndMoments() {
       double v = MF(n, e);
       if (!frozen && f_(n, e) != 0) {
         v += s_.mr[at];
-        if (t_.far[at] >= 0) v += 0.5 * s_.mr[t_.far[at]];
+        if (t_.far[at] >= 0) v += t_.carry[at] * s_.mr[t_.far[at]];
         for (long c : t_.sway[at])
-          if (c >= 0) v += s_.smc[c];
+          if (c >= 0) v += t_.swayShare[at] * s_.smc[c];
       }
       end_[at] = v;
       out_.M(n, e) = static_cast<Real>(v);

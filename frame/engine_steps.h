@@ -79,14 +79,20 @@ Real MemberStiffness(Real b, Real h, double length);
 // Distribution factors: each end's stiffness over the sum at its node (0 where the sum is 0).
 NodeEnds<Real> DistributionFactors(const NodeEnds<Real>& stiffness);
 
-// For every member end: the far end's slot (or -1), and the sway slots of the column it
-// belongs to (-1 when none). A compound column's far end is its other end two storeys
-// away, and its sway moment is the sum of both of its parts. Nodes that are no joint
-// (pass-through nodes) keep rotation moments 0.
+// For every member end: the far end's slot (or -1) and the share of the far end's rotation
+// moment that reaches this end (one half for a member of one section), and the sway slots
+// of the column it belongs to (-1 when none) with the share of their sway moments at this
+// end (1 for a column of one section). A compound column's far end is its other end two
+// storeys away, and its sway moment is the sum of both of its parts. Nodes that are no
+// joint (pass-through nodes) keep rotation moments 0. The same shares for the foot of the
+// column of each row on the foundation.
 struct Pattern {
   std::vector<long> far;
+  std::vector<double> carry;
   std::vector<std::array<long, 2>> sway;
+  std::vector<double> swayShare;
   std::vector<char> joint;  // per node
+  std::vector<double> baseCarry, baseSway;  // per row
 };
 Pattern MemberPattern(const Members& m);
 

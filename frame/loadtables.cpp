@@ -2,9 +2,11 @@
 // contributions and adding the fixed-end values of every entered load.
 #include "frame/loadtables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "common/numtext.h"
 
@@ -259,6 +261,127 @@ std::optional<BoxFault> CheckColumn(const Project& p, int I, int J, int K, const
   return CheckPositions(b, {{4, 5}, {6, 7}, {8, 9}, {10, 11}}, m.H);
 }
 
+// ---------------------------------------------------------------- a column of two parts
+
+namespace {
+
+// A side load on a column, x measured up from its foot: a distribution from q0 at the foot
+// to q1 at the top over the whole length, a moment M (clockwise) at A, or a point load P at A.
+struct SideLoad {
+  enum Kind { Spread, Moment, Point } kind = Spread;
+  double q0 = 0, q1 = 0, value = 0, at = 0;
+};
+
+std::vector<SideLoad> SideLoads(const ColumnBoxes& b) {
+  std::vector<SideLoad> l;
+  auto filled = [&](int box) { return Filled(b[box - 1]); };
+  auto read = [&](int box) { return static_cast<double>(Read(b[box - 1])); };
+  if (filled(1)) l.push_back({SideLoad::Spread, read(1), read(1)});
+  if (filled(2)) l.push_back({SideLoad::Spread, 0, read(2)});  // q at the top
+  if (filled(3)) l.push_back({SideLoad::Spread, read(3), 0});  // q at the foot
+  if (filled(4)) l.push_back({SideLoad::Moment, 0, 0, read(4), read(5)});
+  for (int box : {6, 8, 10})
+    if (filled(box)) l.push_back({SideLoad::Point, 0, 0, read(box), read(box + 1)});
+  return l;
+}
+
+// The moment of the loads in the column simply supported at both ends, at x (positive
+// where the load's side of the column is stretched).
+double SimpleMoment(const std::vector<SideLoad>& loads, double H, double x) {
+  double m = 0;
+  for (const SideLoad& l : loads) {
+    switch (l.kind) {
+      case SideLoad::Spread: {
+        const double foot = l.q0 * H / 3 + l.q1 * H / 6;  // the foot's reaction
+        m += foot * x - l.q0 * x * x / 2 - (l.q1 - l.q0) * x * x * x / (6 * H);
+        break;
+      }
+      case SideLoad::Moment:
+        m += -l.value * x / H + (x > l.at ? l.value : 0.0);
+        break;
+      case SideLoad::Point:
+        m += x < l.at ? l.value * x * (H - l.at) / H : l.value * l.at * (H - x) / H;
+        break;
+    }
+  }
+  return m;
+}
+
+// The end values of a column of two parts held at both ends: the lower part of length hl
+// and moment of inertia il, the upper part with iu. The end moments come from the
+// flexibility of the two parts (the slopes at both ends kept at 0), the shears from statics.
+struct TwoPartEnds {
+  double mfFoot = 0, mfTop = 0, qfFoot = 0, qfTop = 0;
+};
+
+TwoPartEnds TwoPartFixedEnds(const std::vector<SideLoad>& loads, double H, double hl, double il,
+                             double iu) {
+  std::vector<double> cuts = {0, hl, H};
+  for (const SideLoad& l : loads)
+    if (l.kind != SideLoad::Spread && l.at > 0 && l.at < H) cuts.push_back(l.at);
+  std::sort(cuts.begin(), cuts.end());
+  // Three-point Gauss over each piece: exact for the cubic moments times the linear slopes.
+  const double g = std::sqrt(0.6), w[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9}, t[3] = {-g, 0, g};
+  double a = 0, b = 0, faa = 0, fbb = 0, fab = 0;
+  for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+    const double x0 = cuts[c], x1 = cuts[c + 1], half = (x1 - x0) / 2, mid = (x0 + x1) / 2;
+    if (half <= 0) continue;
+    const double inertia = mid < hl ? il : iu;
+    for (int k = 0; k < 3; ++k) {
+      const double x = mid + half * t[k], xi = x / H, dw = w[k] * half / inertia;
+      const double m = SimpleMoment(loads, H, x);
+      a += dw * m * (1 - xi);
+      b += dw * m * xi;
+      faa += dw * (1 - xi) * (1 - xi);
+      fbb += dw * xi * xi;
+      fab += dw * xi * (1 - xi);
+    }
+  }
+  TwoPartEnds e;
+  const double det = fab * fab - faa * fbb;
+  e.mfFoot = (a * fbb - fab * b) / det;
+  e.mfTop = (a * fab - b * faa) / det;
+  double W = 0, Wx = 0, C = 0;  // the loads, their moment about the foot, the moments
+  for (const SideLoad& l : loads) {
+    if (l.kind == SideLoad::Spread) {
+      W += (l.q0 + l.q1) * H / 2;
+      Wx += l.q0 * H * H / 6 + l.q1 * H * H / 3;
+    } else if (l.kind == SideLoad::Point) {
+      W += l.value;
+      Wx += l.value * l.at;
+    } else {
+      C += l.value;
+    }
+  }
+  e.qfTop = -(e.mfFoot + e.mfTop + Wx + C) / H;
+  e.qfFoot = e.qfTop + W;
+  return e;
+}
+
+// A compound column whose two parts differ: its fixed-end moments, shears and horizontal
+// reactions replace those of a column of one section (its midspan moment stays).
+void TwoPartColumn(Project& p, int I, int J, int K, const ColumnMember& m, const ColumnBoxes& b) {
+  const int pass = K - p.P;
+  const double iu = static_cast<double>(p.B2(K, kDown)) * std::pow(static_cast<double>(p.H2(K, kDown)), 3.0) / 12;
+  const double il = static_cast<double>(p.B2(pass, kDown)) * std::pow(static_cast<double>(p.H2(pass, kDown)), 3.0) / 12;
+  const double H = m.H;
+  if (!(il > 0) || !(iu > 0) || !std::isfinite(il) || !std::isfinite(iu) || H == 0) return;
+  const TwoPartEnds e = TwoPartFixedEnds(SideLoads(b), H, p.H1(I - 1), il, iu);
+  p.MF(K, kDown) = static_cast<Real>(e.mfTop);
+  p.QF(K, kDown) = static_cast<Real>(e.qfTop);
+  p.XT(I, J) = static_cast<Real>(-e.qfTop);
+  p.XB(m.xbStorey, J) = static_cast<Real>(e.qfFoot);
+  (m.bottomNode ? p.MF(m.bottomNode, kUp) : p.MFG(J)) = static_cast<Real>(e.mfFoot);
+  (m.bottomNode ? p.QF(m.bottomNode, kUp) : p.QFG(J)) = static_cast<Real>(e.qfFoot);
+}
+
+}  // namespace
+
+bool TwoPartCompound(const Project& p, int K) {
+  const int pass = K - p.P;
+  return p.B2(K, kDown) != p.B2(pass, kDown) || p.H2(K, kDown) != p.H2(pass, kDown);
+}
+
 void ConfirmColumn(Project& p, int I, int J, int K, const ColumnBoxes& b) {
   Store(p, kColumn, K, b);
   const ColumnMember m = ColumnCase(p, I, J, K);
@@ -336,6 +459,7 @@ void ConfirmColumn(Project& p, int I, int J, int K, const ColumnBoxes& b) {
     put(Pl * A * A * B / H2, -top, top, bottom, A < half ? Pl * A / 2 : Pl * B / 2,
         -Pl * A * B * B / H2, bottom);
   }
+  if (m.kind == ColumnMember::Compound && TwoPartCompound(p, K)) TwoPartColumn(p, I, J, K, m, b);
 }
 
 // ---------------------------------------------------------------- storey moments

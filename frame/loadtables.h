@@ -40,6 +40,10 @@ struct ColumnMember {
 };
 ColumnMember ColumnCase(const Project& p, int I, int J, int K);
 
+// True when the compound column whose top is node K has parts of different sections: its
+// table then gives the fixed-end values of a member of two parts.
+bool TwoPartCompound(const Project& p, int K);
+
 // True when a node is the pass-through node of a compound column in an edge row (no inner
 // beam), so the walks show no column table for it.
 bool PassThroughNode(const Project& p, int J, int K);

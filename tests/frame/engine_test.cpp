@@ -112,6 +112,45 @@ TestFrame CompoundBothEdges() {
   return f;
 }
 
+// Compound columns whose two parts have different sections, at the left edge, the right
+// edge and both, the part below stiffer or weaker than the part above.
+TestFrame CompoundLeftStifferBelow() {
+  TestFrame f = CompoundLeft();
+  f.name = "左侧复式柱下段较大";
+  f.column[4] = {0.4, 0.6};
+  f.columnLoads[7] = {Uniform(0.5, 6.2), Triangle(0, 0.6, 6.2), Point(1, 5), Point(0.8, 2),
+                      Moment(0.7, 4.5)};
+  return f;
+}
+
+TestFrame CompoundLeftWeakerBelow() {
+  TestFrame f = CompoundLeftStifferBelow();
+  f.name = "左侧复式柱下段较小";
+  f.column[4] = {0.3, 0.3};
+  f.column[7] = {0.4, 0.55};
+  return f;
+}
+
+TestFrame CompoundRightTwoSections() {
+  TestFrame f = CompoundRight();
+  f.name = "右侧复式柱两种断面";
+  f.column[3] = {0.3, 0.6};   // below the column topped by node 6, on the foundation: stiffer
+  f.column[9] = {0.25, 0.3};  // below the column topped by node 12: weaker
+  f.columnLoads[6] = {Triangle(0, 0.8, 6.9), Point(1.2, 1.5)};
+  f.columnLoads[12] = {Uniform(-0.5, 6.4), Triangle(0.4, 0, 6.4), Moment(-0.9, 2.0)};
+  return f;
+}
+
+TestFrame CompoundBothEdgesTwoSections() {
+  TestFrame f = CompoundBothEdges();
+  f.name = "两侧复式柱两种断面";
+  f.column[1] = {0.35, 0.7};  // left: stiffer below
+  f.column[2] = {0.3, 0.3};   // right: weaker below
+  f.columnLoads[3] = {Uniform(0.5, 6.7), Point(2, 3.0)};
+  f.columnLoads[4] = {Point(-1.1, 4.0)};
+  return f;
+}
+
 // Columns standing free: one on the foundation with a cantilever at its top, one on the
 // roof of the first storey with a cantilever; neither is tied to a floor.
 TestFrame FreeStanding() {
@@ -203,6 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"AllLoads", AllLoads}, Case{"Cantilevers", Cantilevers},
                       Case{"CompoundLeft", CompoundLeft}, Case{"CompoundRight", CompoundRight},
                       Case{"CompoundBothEdges", CompoundBothEdges},
+                      Case{"CompoundLeftStifferBelow", CompoundLeftStifferBelow},
+                      Case{"CompoundLeftWeakerBelow", CompoundLeftWeakerBelow},
+                      Case{"CompoundRightTwoSections", CompoundRightTwoSections},
+                      Case{"CompoundBothEdgesTwoSections", CompoundBothEdgesTwoSections},
                       Case{"FreeStanding", FreeStanding},
                       Case{"FreeStandingLoadedOneStorey", FreeStandingLoadedOneStorey},
                       Case{"FreeStandingLoadedTwoStoreys", FreeStandingLoadedTwoStoreys},
@@ -254,18 +297,6 @@ TEST(Engine, CompoundColumnWeightsAndStiffness) {
   EXPECT_NEAR(a.SFC(4), 0.75 * w2 * k / (w2 * w2 * k + 2 * k2), 1e-6);
   EXPECT_NEAR(a.SFC(7), 0.75 * w3 * k / (w3 * w3 * k + 2 * k3), 1e-6);
   EXPECT_NEAR(a.SFC(5), 0.75 * k2 / (w2 * w2 * k + 2 * k2), 1e-6);
-}
-
-TEST(Engine, ACompoundColumnOfTwoSectionsIsRefused) {
-  // One member over two storeys cannot change its section at the node it passes.
-  TestFrame f = CompoundLeft();
-  f.column[4] = {0.3, 0.6};
-  frame::Project p = MakeProject(f);
-  frame::Analysis a;
-  const frame::ComputeOutcome r = frame::Analyse(p, a);
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.message.find("第 4 节点处的复式框架柱上下两段断面不同"), std::string::npos) << r.message;
-  EXPECT_EQ(p.Rounds, 0);
 }
 
 TEST(Engine, AFrameSettledBy21PassesStopsThere) {

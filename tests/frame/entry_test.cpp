@@ -738,6 +738,67 @@ TEST_F(Entry, ExampleFileCheckedUnchangedIsWrittenBackTheSame) {
   EXPECT_EQ(ReadAll(project.FilePath), before);
 }
 
+// What a walk entered for test frame `f`: its fixed-end values are the builder's (textbook
+// formulas, or the exact values of a compound column of two sections), and computed from
+// its file it gives the builder's results, which are the direct-stiffness solution.
+// `opened` receives the project read back from the file.
+void ExpectEnteredAsBuilt(const Project& project, const frametest::TestFrame& f, Project* opened) {
+  using namespace frametest;
+  const Project built = MakeProject(f);
+  const int nodes = built.Nodes();
+  for (int k = 1; k <= nodes; ++k)
+    for (int d = 0; d < 4; ++d) {
+      EXPECT_NEAR(project.MF(k, d), built.MF(k, d), 1e-4) << "MF " << k << "," << d;
+      EXPECT_NEAR(project.QF(k, d), built.QF(k, d), 1e-4) << "QF " << k << "," << d;
+      EXPECT_NEAR(project.M0(k, d), built.M0(k, d), 1e-4) << "M0 " << k << "," << d;
+      EXPECT_EQ(project.KQ(k, d), built.KQ(k, d)) << "KQ " << k << "," << d;
+    }
+  for (int i = 1; i <= built.N; ++i) EXPECT_NEAR(project.MS(i), built.MS(i), 1e-4) << "MS " << i;
+  for (int j = 1; j <= built.P; ++j) {
+    EXPECT_NEAR(project.MFG(j), built.MFG(j), 1e-4) << "MFG " << j;
+    EXPECT_NEAR(project.QFG(j), built.QFG(j), 1e-4) << "QFG " << j;
+  }
+
+  std::string error;
+  ASSERT_TRUE(OpenProject(project.FilePath, *opened, &error)) << error;
+  Project reference = built;
+  Analysis a, b;
+  ASSERT_TRUE(Analyse(*opened, a).ok);
+  ASSERT_TRUE(Analyse(reference, b).ok);
+  double scale = 0;
+  for (int k = 1; k <= nodes; ++k)
+    for (int d = 0; d < 4; ++d) scale = std::max(scale, double(std::fabs(reference.M(k, d))));
+  for (int k = 1; k <= nodes; ++k)
+    for (int d = 0; d < 4; ++d) {
+      EXPECT_NEAR(opened->M(k, d), reference.M(k, d), 1e-4 * scale) << "M " << k << "," << d;
+      EXPECT_NEAR(opened->MM(k, d), reference.MM(k, d), 1e-4 * scale) << "MM " << k << "," << d;
+      EXPECT_NEAR(opened->Q(k, d), reference.Q(k, d), 1e-4 * scale) << "Q " << k << "," << d;
+      EXPECT_NEAR(opened->NA(k, d), reference.NA(k, d), 1e-4 * scale) << "NA " << k << "," << d;
+    }
+  for (int j = 1; j <= built.P; ++j) {
+    EXPECT_NEAR(opened->MG(j), reference.MG(j), 1e-4 * scale);
+    EXPECT_NEAR(opened->VG(j), reference.VG(j), 1e-4 * scale);
+  }
+  ExpectMatchesReference(f);
+}
+
+// The start of an input walk of the help text's layout, up to the beam tables: the header,
+// spans and heights, and the sections of its table with node 3's lower column `lowerPart`
+// high (the lower part of the right column, compound through node 3).
+ScriptedUi& ScriptHelpLayout(ScriptedUi& ui, const QString& name, const QString& cantilevers,
+                             const QString& lowerPart) {
+  return ui.ExpectForm("Form1A", HeaderFill(name, "2", "3", cantilevers))
+      .AnswerInputs({"4.5", "4.5", "3.6", "3.3"})
+      .AnswerMessage(platform::No, "所有立柱是否统一断面")
+      .AnswerMessage(platform::No, "所有横梁是否统一断面")
+      // Node 1 upper column, right beam, lower column; node 2 the same without a beam;
+      // node 3 both parts of the compound column; the roof beams.
+      .AnswerInputs({"0.4", "0.602", "0.4", "1.105", "0.4", "0.6"})
+      .AnswerInputs({"0.4", "0.602", "0", "0", "0.4", "0.6"})
+      .AnswerInputs({"0.4", "1.11", "0.4", lowerPart})
+      .AnswerInputs({"0.4", "0.962", "0.4", "0.962"});
+}
+
 // The help text's example with a load of every kind on its members and a cantilever at
 // each edge, entered through the input walk.
 TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
@@ -766,16 +827,7 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
   right.loads = {Uniform(0.6, 1.2), Partial(0.3, 1.2 - 0.5, 1.2), Triangle(0.8, 0, 1.2), Point(0.9, 0.7)};
   f.cantilevers = {left, right};
 
-  ui.ExpectForm("Form1A", HeaderFill("例一", "2", "3", "2"))
-      .AnswerInputs({"4.5", "4.5", "3.6", "3.3"})
-      .AnswerMessage(platform::No, "所有立柱是否统一断面")
-      .AnswerMessage(platform::No, "所有横梁是否统一断面")
-      // The help text's sections: node 1 upper column, right beam, lower column; node 2
-      // the same without a beam; node 3 both parts of the compound column; the roof beams.
-      .AnswerInputs({"0.4", "0.602", "0.4", "1.105", "0.4", "0.6"})
-      .AnswerInputs({"0.4", "0.602", "0", "0", "0.4", "0.6"})
-      .AnswerInputs({"0.4", "1.11", "0.4", "1.11"})
-      .AnswerInputs({"0.4", "0.962", "0.4", "0.962"})
+  ScriptHelpLayout(ui, "例一", "2", "1.11")
       .ExpectForm("Form8", Confirm({{1, "1.2"}, {2, "0.8"}, {3, "1.5"}, {4, "0.6"}, {5, "1.5"},
                                     {6, "1.1"}, {7, "0.7"}, {8, "1.4"}, {9, "1.2"}, {10, "2"},
                                     {11, "2"}, {14, "1.5"}, {15, "3.5"}}))
@@ -801,44 +853,8 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
   ASSERT_TRUE(ui.ScriptDone());
   ASSERT_TRUE(FileWritten());
 
-  // The fixed-end values the tables made are those of the textbook formulas.
-  const Project built = MakeProject(f);
-  for (int k = 1; k <= 6; ++k)
-    for (int d = 0; d < 4; ++d) {
-      EXPECT_NEAR(project.MF(k, d), built.MF(k, d), 1e-4) << "MF " << k << "," << d;
-      EXPECT_NEAR(project.QF(k, d), built.QF(k, d), 1e-4) << "QF " << k << "," << d;
-      EXPECT_NEAR(project.M0(k, d), built.M0(k, d), 1e-4) << "M0 " << k << "," << d;
-      EXPECT_EQ(project.KQ(k, d), built.KQ(k, d)) << "KQ " << k << "," << d;
-    }
-  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(project.MS(i), built.MS(i), 1e-4) << "MS " << i;
-  for (int j = 1; j <= 3; ++j) {
-    EXPECT_NEAR(project.MFG(j), built.MFG(j), 1e-4) << "MFG " << j;
-    EXPECT_NEAR(project.QFG(j), built.QFG(j), 1e-4) << "QFG " << j;
-  }
-
-  // Computed from the file, the entered frame gives the direct-stiffness results.
   Project opened;
-  std::string error;
-  ASSERT_TRUE(OpenProject(project.FilePath, opened, &error)) << error;
-  Project reference = built;
-  Analysis a, b;
-  ASSERT_TRUE(Analyse(opened, a).ok);
-  ASSERT_TRUE(Analyse(reference, b).ok);
-  double scale = 0;
-  for (int k = 1; k <= 6; ++k)
-    for (int d = 0; d < 4; ++d) scale = std::max(scale, double(std::fabs(reference.M(k, d))));
-  for (int k = 1; k <= 6; ++k)
-    for (int d = 0; d < 4; ++d) {
-      EXPECT_NEAR(opened.M(k, d), reference.M(k, d), 1e-4 * scale) << "M " << k << "," << d;
-      EXPECT_NEAR(opened.MM(k, d), reference.MM(k, d), 1e-4 * scale) << "MM " << k << "," << d;
-      EXPECT_NEAR(opened.Q(k, d), reference.Q(k, d), 1e-4 * scale) << "Q " << k << "," << d;
-      EXPECT_NEAR(opened.NA(k, d), reference.NA(k, d), 1e-4 * scale) << "NA " << k << "," << d;
-    }
-  for (int j = 1; j <= 3; ++j) {
-    EXPECT_NEAR(opened.MG(j), reference.MG(j), 1e-4 * scale);
-    EXPECT_NEAR(opened.VG(j), reference.VG(j), 1e-4 * scale);
-  }
-  ExpectMatchesReference(f);  // and those are the direct-stiffness solution
+  ExpectEnteredAsBuilt(project, f, &opened);
 
   // A check walk after Open that confirms everything unchanged writes the same file.
   const QByteArray written = ReadAll(project.FilePath);
@@ -853,6 +869,7 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
   // Opened afresh, with every column table closed without OK: the storey moments are still
   // those of the stored column loads.
   Project again;
+  std::string error;
   ASSERT_TRUE(OpenProject(project.FilePath, again, &error)) << error;
   AcceptEverything closing;
   closing.close = {"Form7"};
@@ -861,6 +878,39 @@ TEST_F(Entry, HelpExampleEnteredComputedAndCheckedUnchanged) {
   ui.Install();
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(again.MS(i), project.MS(i)) << "MS " << i;
   EXPECT_EQ(ReadAll(again.FilePath), written);
+}
+
+// The help text's layout with the right column's part below the pass-through node weaker
+// than the part above, loads of every kind on that column, entered and computed: the table
+// gives the fixed-end values of a member of two parts, and the results are exact.
+TEST_F(Entry, CompoundColumnOfTwoSectionsEnteredAndComputed) {
+  using namespace frametest;
+  TestFrame f = HelpExample();
+  f.name = "例二";
+  f.column[3] = {0.4, 0.9};
+  f.beamLoads[1] = {Uniform(1.2, 4.5)};
+  f.beamLoads[4] = {Uniform(2.0, 4.5)};
+  f.columnLoads[6] = {Uniform(0.25, 6.9), Triangle(0, 0.4, 6.9), Triangle(0.3, 0, 6.9),
+                      Moment(0.8, 5.0), Point(1.0, 5.0), Point(0.6, 2.0), Point(-0.4, 3.6)};
+  ScriptHelpLayout(ui, "例二", "0", "0.9")
+      .ExpectForm("Form8", Confirm({{1, "1.2"}}))
+      .ExpectForm("Form8", Confirm({}))
+      .ExpectForm("Form8", Confirm({{1, "2"}}))
+      .ExpectForm("Form8", Confirm({}))
+      .AnswerMessage(platform::No, "立柱除了第一排外")
+      .ExpectForm("Form7", Confirm({{1, "0.25"}, {2, "0.4"}, {3, "0.3"}, {4, "0.8"}, {5, "5"},
+                                    {6, "1"}, {7, "5"}, {8, "0.6"}, {9, "2"}, {10, "-0.4"},
+                                    {11, "3.6"}}))                       // node 6, compound
+      .ExpectForm("Form7", Confirm({}))
+      .ExpectForm("Form7", Confirm({{1, "0.3"}}))                       // node 4
+      .ExpectForm("Form7", Confirm({}))
+      .ExpectForm("Form7", Confirm({{1, "0.3"}}));                      // node 1
+  f.columnLoads[1] = {Uniform(0.3, 3.6)};
+  f.columnLoads[4] = {Uniform(0.3, 3.3)};
+  InputWalk(main, project);
+  ASSERT_TRUE(ui.ScriptDone());
+  Project opened;
+  ExpectEnteredAsBuilt(project, f, &opened);
 }
 
 // A frame with a loaded cantilever at each edge, loads on the beams and on both columns of

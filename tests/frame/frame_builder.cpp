@@ -100,6 +100,47 @@ void Resultant(const std::vector<ref::Load>& loads, double* W, double* Wx) {
 
 bool Has(const Section& s) { return s.first != 0 && s.second != 0; }
 
+double Inertia(const Section& s) { return s.first * std::pow(s.second, 3) / 12; }
+
+// The loads of a member cut at x = at: those below, and those above measured from the cut.
+void SplitAt(const std::vector<ref::Load>& loads, double at, std::vector<ref::Load>* below,
+             std::vector<ref::Load>* above) {
+  for (ref::Load l : loads) {
+    if (l.kind == ref::Load::Distributed) {
+      auto q = [&](double s) { return l.q1 + (l.q2 - l.q1) * (s - l.x1) / (l.x2 - l.x1); };
+      if (l.x1 < at) below->push_back({l.kind, l.x1, std::min(l.x2, at), l.q1, q(std::min(l.x2, at)), 0, 0});
+      if (l.x2 > at) {
+        const double s1 = std::max(l.x1, at);
+        above->push_back({l.kind, s1 - at, l.x2 - at, q(s1), l.q2, 0, 0});
+      }
+    } else if (l.a <= at) {
+      below->push_back(l);
+    } else {
+      l.a -= at;
+      above->push_back(l);
+    }
+  }
+}
+
+// The fixed-end values of a column of two parts (lower part of length hl), held at both ends,
+// from the exact solution of the two parts joined at the cut.
+Fixed TwoPartFixedEnd(const std::vector<ref::Load>& loads, double hl, double hu,
+                      const Section& lowerPart, const Section& upperPart) {
+  std::vector<ref::Load> below, above;
+  SplitAt(loads, hl, &below, &above);
+  ref::Model m;
+  m.nodes = {{0, 0, true}, {0, hl, false}, {0, hl + hu, true}};
+  m.members = {{0, 1, Inertia(lowerPart), below}, {1, 2, Inertia(upperPart), above}};
+  const ref::Solution s = ref::Solve(m);
+  EXPECT_TRUE(s.ok);
+  Fixed x;
+  x.Ma = s.ends[0].Ma;
+  x.Va = s.ends[0].Va;
+  x.Mb = s.ends[1].Mb;
+  x.Vb = s.ends[1].Vb;
+  return x;
+}
+
 struct Topology {
   const TestFrame& f;
   int Storey(int n) const { return (n - 1) / f.P + 1; }
@@ -186,8 +227,18 @@ frame::Project MakeProject(const TestFrame& f) {
     const double H = compound ? f.H1[i - 1] + f.H1[i] : f.H1[i];
     const int footStorey = compound ? i - 2 : i - 1;  // storey of the foot node, 0 = foundation
     const int foot = footStorey >= 1 ? n - (i - footStorey) * P : 0;
+    // A compound column of two sections takes the fixed-end values of its two parts; its
+    // midspan moment is that of the loads on the whole length all the same.
+    const bool twoParts = compound && f.column[n] != f.column[n - P];
     for (const ref::Load& l : f.columnLoads[n]) {
-      const Fixed x = FixedEnd(l, H);
+      Fixed x = FixedEnd(l, H);
+      if (twoParts) {
+        const Fixed t = TwoPartFixedEnd({l}, f.H1[i - 1], f.H1[i], f.column[n - P], f.column[n]);
+        x.Ma = t.Ma;
+        x.Mb = t.Mb;
+        x.Va = t.Va;
+        x.Vb = t.Vb;
+      }
       add(p.MF(n, kDown), x.Mb);
       add(p.QF(n, kDown), x.Vb);
       add(p.M0(n, kDown), x.M0);
@@ -257,7 +308,7 @@ void ExpectMatchesReference(const TestFrame& f, double tolerance) {
     ground[j] = static_cast<int>(m.nodes.size());
     m.nodes.push_back({X[j], 0, true});
   }
-  auto I = [](const Section& s) { return s.first * std::pow(s.second, 3) / 12; };
+  auto I = [](const Section& s) { return Inertia(s); };
 
   struct Check {
     std::string what;
@@ -321,21 +372,7 @@ void ExpectMatchesReference(const TestFrame& f, double tolerance) {
         const int pass = n - P;
         const double hl = f.H1[i - 1], hu = f.H1[i];
         std::vector<ref::Load> lower, upper;
-        for (ref::Load l : f.columnLoads[n]) {
-          if (l.kind == ref::Load::Distributed) {
-            auto q = [&](double s) { return l.q1 + (l.q2 - l.q1) * (s - l.x1) / (l.x2 - l.x1); };
-            if (l.x1 < hl) lower.push_back({l.kind, l.x1, std::min(l.x2, hl), l.q1, q(std::min(l.x2, hl)), 0, 0});
-            if (l.x2 > hl) {
-              const double s1 = std::max(l.x1, hl);
-              upper.push_back({l.kind, s1 - hl, l.x2 - hl, q(s1), l.q2, 0, 0});
-            }
-          } else if (l.a <= hl) {
-            lower.push_back(l);
-          } else {
-            l.a -= hl;
-            upper.push_back(l);
-          }
-        }
+        SplitAt(f.columnLoads[n], hl, &lower, &upper);
         const int el = member(footRef, at[pass], I(f.column[pass]), lower);
         const int eu = member(at[pass], at[n], I(f.column[n]), upper);
         collect.push_back([&, el, eu, n, j, footNode, hl, hu](const ref::Solution& s) {
