@@ -218,8 +218,9 @@ std::vector<Control> TableControls(const TableSpec& s) {
        s.width - 480, 360, kSong, 12}};
   for (int half = 0; half < 2; ++half) {
     double x = 120 + half * s.halfWidth;
-    c.push_back({QStringLiteral("Label3(%1)").arg(half * 20), Kind::Label, s.numberHead, x,
-                 s.top - 480, 500, 480, kSong, 9});
+    // The number heading (" 编  号") in a smaller type, a little to the left: it fits its column.
+    c.push_back({QStringLiteral("Label3(%1)").arg(half * 20), Kind::Label, s.numberHead, x - 60,
+                 s.top - 480, 580, 480, kSong, 8});
     x += 520;
     for (size_t col = 0; col < s.columns.size(); ++col) {
       const TableColumn& t = s.columns[col];

@@ -81,7 +81,7 @@ backwater::SchematicSpec ExampleSchematic() {
   s.controls = {{"Image1", Kind::Image, "", 0, 0, 7335, 2895},
                 {"Label2", Kind::Label, Q(text::kSchematicHeading), 120, 0, 2295, 375, kSong, 14.25},
                 {"Line1", Kind::Line, "", 120, 360, 1680, 0},
-                {"Label1", Kind::Label, Q(text::kSchematicData), 7320, 240, 1935, 1455, kSong, 10.5,
+                {"Label1", Kind::Label, Q(text::kSchematicData), 7320, 240, 1935, 1455, kSong, 8,
                  false, QColor(255, 192, 192)},
                 {"Command1", Kind::Button, "打印", 0, 1920, 735, 375},
                 {"Command2", Kind::Button, "退出", 0, 2400, 735, 375}};
@@ -122,6 +122,7 @@ shell::Profile PelliskApp::MakeProfile() {
   p.guards = {{"Print", kNotComputed}, {"Pic", kNotComputed}};
   p.viewer.objectName = "Form6";
   p.viewer.caption = "浏览打印";
+  p.viewer.browseTop = "游 览";
   p.viewer.setupCaption = "设置打印属性";
   p.viewer.pages = {{"Lone", "Pone", "基本资料", "HD-2A.OUT"},
                     {"Ltwo", "Ptwo", "回水位成果", "HD-2B.OUT"},
@@ -303,7 +304,7 @@ void PelliskApp::ShowStructures() {
         "Form8", "Form8", 10185, 3240,
         {{"Command2", Kind::Button, QStringLiteral("退  出"), 6360, 2520, 855, 375}});
     structures_->setAttribute(Qt::WA_DeleteOnClose);
-    structures_->SetPicture({}, StructurePicture(structures_->Body()->size()));
+    structures_->SetPicture({}, StructurePicture(QSize(platform::Px(10185), platform::Px(3240))));
     QObject::connect(structures_->Get<QPushButton>("Command2"), &QPushButton::clicked, structures_,
                      [this] {
                        structures_->Unload();

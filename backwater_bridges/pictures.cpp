@@ -178,9 +178,10 @@ QImage ExampleTwoPicture(QSize px) {
   QImage image = Blank(px);
   QPainter g(&image);
   g.setRenderHint(QPainter::Antialiasing);
-  const double w = px.width(), h = px.height();
-  Heading(g, QRectF(0, 2, w, 16), QStringLiteral("工程二示意图"));
-  CrossSection(g, QRectF(4, 18, w * 0.4, h - 20));
+  // The window's heading label covers the top left corner: the section starts below it.
+  const double w = px.width(), h = px.height(), top = h * 0.14;
+  Heading(g, QRectF(w * 0.42, 2, w * 0.56, 16), QStringLiteral("工程二示意图"));
+  CrossSection(g, QRectF(4, top, w * 0.4, h - top - 2));
   LongSection(g, QRectF(w * 0.42, 18, w * 0.56, h - 20));
   return image;
 }

@@ -219,7 +219,7 @@ std::unique_ptr<backwater::TableDialog> MakeSpans(Project& p, int ii, QWidget* p
   };
   s.columns = {{"Text0", Q(text::kWidthHead1), Q(text::kWidthHead2), 1100, false, 1,
                 span(text::kWidthMissing, &Project::B)},
-               {"Text1", Q(text::kBottomHead1), Q(text::kBottomHead2), 1900, false, 1,
+               {"Text1", Q(text::kBottomHead1), Q(text::kBottomHead2), 2300, false, 1,
                 span(text::kBottomMissing, &Project::D)}};
   return std::make_unique<backwater::TableDialog>(s, p.Retry, parent);
 }
