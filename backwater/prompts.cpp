@@ -22,6 +22,10 @@ double AskNumber(const QString& prompt, const QString& title, const QString& cur
   for (;;) {
     const auto answer = platform::TheUi().Input(prompt, title, current, kPromptAt, kPromptAt);
     if (!answer) continue;
+    if (answer->trimmed().isEmpty()) {
+      Refuse(QStringLiteral("未输入数字，请重新输入。"));
+      continue;
+    }
     const auto v = common::ParseNumber(answer->toStdString());
     if (!v) {
       Refuse(QStringLiteral("「%1」不是数字，请重新输入。").arg(answer->trimmed()));

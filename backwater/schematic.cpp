@@ -22,60 +22,68 @@ const QString kLabelText = QStringLiteral(
     "工程输入主要数据：  河道分段 N=4        断面最大级数 MN=3   动能修正系数 A=1.1  起推水位 "
     "Z0=34.8    河口与0+000距离 L0=0  其他数据按程序提示输入 ");
 
-// The cross-section of section 0: four levels with their main and side widths, the area below.
-void CrossSection(QPainter& g, const QRectF& r) {
-  const double x0 = r.left() + 10, y0 = r.top() + 22, w = r.width() - 20, h = r.height() - 44;
-  g.drawText(QRectF(r.left(), r.top(), r.width(), 20), Qt::AlignCenter, "0断面");
-  const double bottom = y0 + h, step = h / 5;
-  QPolygonF bank;  // main channel, then the side channel to the right
-  bank << QPointF(x0 + w * 0.08, y0) << QPointF(x0 + w * 0.18, bottom - step)
-       << QPointF(x0 + w * 0.28, bottom) << QPointF(x0 + w * 0.46, bottom)
-       << QPointF(x0 + w * 0.56, bottom - step * 1.6) << QPointF(x0 + w * 0.72, bottom - step * 1.9)
-       << QPointF(x0 + w * 0.92, y0);
+// The picture is drawn on a grid of 490 × 200 units, scaled to the control.
+constexpr double kGridW = 490, kGridH = 200;
+
+void Text(QPainter& g, double x, double y, const QString& text, Qt::Alignment align = Qt::AlignHCenter) {
+  g.drawText(QRectF(x - 60, y - 7, 120, 14), align | Qt::AlignVCenter, text);
+}
+
+// The cross-section of section 0: four levels with their main widths, the side channel to the
+// right of the dashed line, the area below level 0.
+void CrossSection(QPainter& g) {
+  Text(g, 95, 30, "0断面");
+  Text(g, 58, 46, "主槽宽");
+  Text(g, 150, 46, "边槽宽");
+  QPolygonF bank;
+  bank << QPointF(18, 56) << QPointF(40, 176) << QPointF(82, 176) << QPointF(112, 124)
+       << QPointF(160, 116) << QPointF(182, 56);
   g.setPen(QPen(Qt::black, 1.5));
   g.drawPolyline(bank);
   g.setPen(QPen(Qt::black, 1, Qt::DashLine));
-  g.drawLine(QPointF(x0 + w * 0.56, y0), QPointF(x0 + w * 0.56, bottom - step * 1.6));
+  g.drawLine(QPointF(112, 56), QPointF(112, 124));
   g.setPen(QPen(Qt::black, 1));
   for (int j = 0; j <= 3; ++j) {
-    const double y = bottom - step * (j + 1);
-    g.drawLine(QPointF(x0 + w * 0.15, y), QPointF(x0 + w * 0.86, y));
-    g.drawText(QPointF(x0 + w * 0.87, y + 4), QStringLiteral("Z(0,%1)").arg(j));
-    g.drawText(QPointF(x0 + w * 0.24, y - 2), QStringLiteral("B(0,%1)").arg(j));
+    const double y = 150 - 22.0 * j;
+    const double left = 18 + (y - 56) * 22 / 120;
+    g.drawLine(QPointF(left, y), QPointF(112, y));
+    Text(g, 66, y - 7, QStringLiteral("B(0,%1)").arg(j));
+    Text(g, 140, y - 7, QStringLiteral("Z(0,%1)").arg(j));
   }
-  g.drawText(QPointF(x0 + w * 0.28, bottom - 4), "W(0)");
-  g.drawText(QPointF(x0 + w * 0.25, y0 - 2), "主槽宽");
-  g.drawText(QPointF(x0 + w * 0.60, y0 - 2), "边槽宽");
+  Text(g, 61, 165, "W(0)");
 }
 
-// The river along: sections 0 to 4 at their stations, the water surface from the mouth.
-void LongSection(QPainter& g, const QRectF& r) {
-  g.drawText(QRectF(r.left(), r.top(), r.width(), 20), Qt::AlignCenter, "河道纵剖");
-  const double left = r.left() + 16, right = r.right() - 10, bed = r.bottom() - 36;
+// The river along: sections 0 to 4 at their stations, bed and water surface, the reaches with
+// their discharge and roughness, the flow towards the mouth and the starting level.
+void LongSection(QPainter& g) {
+  Text(g, 350, 30, "河道纵剖");
   const double stations[] = {0, 300, 700, 1100, 1400};
-  auto x = [&](double s) { return left + (right - left) * s / 1400; };
+  auto x = [](double s) { return 228 + 240 * s / 1400; };
+  auto bed = [&](double s) { return 176 - 16 * s / 1400; };
+  auto water = [&](double s) { return 132 - 26 * s / 1400; };
   g.setPen(QPen(Qt::black, 1.5));
-  g.drawLine(QPointF(x(0), bed), QPointF(x(1400), bed - 26));
+  g.drawLine(QPointF(x(0), bed(0)), QPointF(x(1400), bed(1400)));
   g.setPen(QPen(Qt::blue, 1.5));
-  g.drawLine(QPointF(x(0), bed - 40), QPointF(x(1400), bed - 62));
+  g.drawLine(QPointF(x(0), water(0)), QPointF(x(1400), water(1400)));
   g.setPen(QPen(Qt::black, 1));
   const char* marks[] = {"0+000", "0+300", "0+700", "1+100", "1+400"};
   for (int i = 0; i <= 4; ++i) {
-    const double xi = x(stations[i]);
-    g.drawLine(QPointF(xi, bed - 26.0 * stations[i] / 1400 + 4), QPointF(xi, r.top() + 40));
-    g.drawText(QPointF(xi - 14, r.top() + 36), QStringLiteral("%1断面").arg(i));
-    g.drawText(QPointF(xi - 16, r.bottom() - 4), marks[i]);
+    const double s = stations[i], xi = x(s);
+    g.drawLine(QPointF(xi, 58), QPointF(xi, bed(s)));
+    Text(g, xi, 50, QStringLiteral("%1断面").arg(i));
+    Text(g, xi, 194, marks[i]);
     if (i == 0) continue;
     const double xm = (x(stations[i - 1]) + xi) / 2;
-    g.drawText(QPointF(xm - 14, bed + 16), QStringLiteral("L(%1)").arg(i));
-    g.drawText(QPointF(xm - 22, r.top() + 56), QStringLiteral("Q(%1)").arg(i));
-    g.drawText(QPointF(xm - 22, r.top() + 70), QStringLiteral("N0(%1)").arg(i));
+    Text(g, xm, 68, QStringLiteral("Q(%1)").arg(i));
+    Text(g, xm, 80, QStringLiteral("N0(%1)").arg(i));
+    Text(g, xm, (bed(stations[i - 1]) + bed(s)) / 2 + 9, QStringLiteral("L(%1)").arg(i));
   }
-  g.drawText(QPointF(x(0) + 4, bed - 44), QStringLiteral("起推水位 ∇ZC"));
-  const double ya = r.top() + 86;  // the flow, towards the mouth
-  g.drawLine(QPointF(x(1000), ya), QPointF(x(600), ya));
-  g.drawLine(QPointF(x(600), ya), QPointF(x(600) + 8, ya - 4));
-  g.drawLine(QPointF(x(600), ya), QPointF(x(600) + 8, ya + 4));
+  // The flow, towards the mouth, above the water between sections 3 and 4.
+  const double ya = 96, x1 = x(1330), x2 = x(1160);
+  g.drawLine(QPointF(x1, ya), QPointF(x2, ya));
+  g.drawLine(QPointF(x2, ya), QPointF(x2 + 7, ya - 3.5));
+  g.drawLine(QPointF(x2, ya), QPointF(x2 + 7, ya + 3.5));
+  Text(g, x(0) + 34, water(0) + 14, QStringLiteral("起推水位∇ZC"));
 }
 
 }  // namespace
@@ -85,20 +93,19 @@ QImage ExampleOnePicture(QSize px) {
   image.fill(Qt::white);
   QPainter g(&image);
   g.setRenderHint(QPainter::Antialiasing);
-  g.setFont(platform::MakeFont(QStringLiteral("宋体"), 8));
-  const double w = px.width(), h = px.height();
+  g.scale(image.width() / kGridW, image.height() / kGridH);
   g.setFont(platform::MakeFont(QStringLiteral("宋体"), 10, true));
-  g.drawText(QRectF(0, 2, w, 18), Qt::AlignCenter, "工程一示意图");
-  g.setFont(platform::MakeFont(QStringLiteral("宋体"), 8));
-  CrossSection(g, QRectF(4, 20, w * 0.36, h - 24));
-  LongSection(g, QRectF(w * 0.38, 20, w * 0.6, h - 24));
+  Text(g, kGridW / 2, 9, "工程一示意图");
+  g.setFont(platform::MakeFont(QStringLiteral("宋体"), 7.5));
+  CrossSection(g);
+  LongSection(g);
   return image;
 }
 
 SchematicSpec QuarnelSchematic() {
   SchematicSpec s;
   s.controls = {{"Picture1", Kind::Picture, "", 0, 0, 7335, 3015},
-                {"Label1", Kind::Label, kLabelText, 7320, 240, 1935, 1695, "宋体", 10.5, false,
+                {"Label1", Kind::Label, kLabelText, 7320, 240, 1935, 1695, "宋体", 9, false,
                  QColor(255, 192, 192)},
                 {"Command1", Kind::Button, "打印", 0, 1920, 735, 375},
                 {"Command2", Kind::Button, "退出", 0, 2400, 735, 375}};

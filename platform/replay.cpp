@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/ui.h"
+
 namespace platform {
 
 QColor ColorOf(int rgb) {
@@ -47,6 +49,10 @@ void Draw(const draw::Step& s, Canvas& c) {
     case draw::Step::Box: c.Box(s.x, s.y, s.x2, s.y2, color, s.value != 0); break;
     case draw::Step::NewPage: c.NewPage(); break;
     case draw::Step::EndDoc: c.EndDoc(); break;
+    case draw::Step::Pause:
+      // A surface that has failed has said why; the engineer is not asked to go on then.
+      if (!c.surface()->Failed()) platform::TheUi().Message(QString::fromStdString(s.text));
+      break;
     default: break;
   }
 }

@@ -139,18 +139,15 @@ void SheetWindow::DrawSheet(const SheetRow& row) {
   platform::Replay(sheet.steps, *canvas_);
 }
 
-// One document on the program's printer; false when the printer could not start or reported
-// an error (the printer surface has shown the reason under "出错窗口").
+// One document on the program's printer, ended where the sheet ends it (or after its last
+// step); false when the printer could not start or reported an error (the printer surface has
+// shown the reason under "出错窗口").
 bool SheetWindow::Print(const std::vector<draw::Step>& steps) {
-  std::vector<draw::Step> body;
-  for (const draw::Step& s : steps)
-    if (s.kind != draw::Step::EndDoc) body.push_back(s);
   platform::PrinterSurface printer(&platform::ThePrinter());
   platform::Canvas page(&printer);
-  platform::Replay(body, page);
-  const bool started = !printer.Failed();
-  page.EndDoc();  // sends the page, whether or not the sheet ended its document itself
-  return started && !printer.Failed();
+  platform::Replay(steps, page);
+  if (draw::StepsOf(steps, draw::Step::EndDoc).empty()) page.EndDoc();
+  return !printer.Failed();
 }
 
 SheetWindow* ShowSheetWindow(MainWindow& main, QPointer<SheetWindow>& window,

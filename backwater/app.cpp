@@ -1,0 +1,325 @@
+// Quarnel's commands: the file commands, the input and check walks, the computation, the
+// add-a-level tool and the results, help and schematic windows, written against the modal
+// services so that a test can script them.
+#include "backwater/app.h"
+
+#include <QFileInfo>
+#include <filesystem>
+
+#include "backwater/add_level.h"
+#include "backwater/help_text.h"
+#include "backwater/profile_window.h"
+#include "backwater/project_file.h"
+#include "backwater/prompts.h"
+#include "backwater/report.h"
+#include "backwater/schematic.h"
+#include "backwater/step.h"
+#include "backwater/viewer_pages.h"
+#include "backwater/walk.h"
+#include "platform/program.h"
+#include "platform/twips.h"
+#include "platform/ui.h"
+
+namespace backwater {
+
+namespace {
+
+using platform::TheUi;
+
+const QString kError = QStringLiteral("出错窗口");
+const QString kInfo = QStringLiteral("提示框");
+const QString kChoice = QStringLiteral("选择框");
+const QString kNoProject = QStringLiteral("文件未打开或其它错误，退出后纠正");
+const QString kNotComputed = QStringLiteral("文件未运行或其它错误，退出后纠正");
+const QString kFilter = QString::fromUtf8(kFileFilter);
+const QStringList kProjectMenus = {"mEdit", "Link", "mnuSave", "mnuSaveAs"};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+void Error(const QString& text) { TheUi().Message(text, platform::OkOnly, platform::Exclamation, kError); }
+
+shell::TitleWindow Title() {
+  shell::TitleWindow t;
+  t.caption = "程序窗";
+  t.width = 9600;
+  t.height = 5400;
+  t.back = QColor(255, 192, 192);
+  t.controls = {{"Label1", platform::Kind::Label, " 天然河道水面线计算", 1200, 1200, 7200, 900,
+                 "隶书", 36, false, QColor(255, 192, 128), QColor(0, 0, 192)},
+                {"Label2", platform::Kind::Label, "可分或不分主，边槽", 3000, 2700, 3600, 480,
+                 "楷体_GB2312", 15.75, false, QColor(0, 255, 255)}};
+  // Load: the screen's top-left corner, the screen's width and 0.95 of its height, the two
+  // labels one under the other near the middle.
+  t.load = [](platform::Form& f) {
+    const QSize screen = platform::ScreenTwips();
+    const double w = screen.width(), h = screen.height() * 0.95;
+    platform::MoveTwips(&f, 0, 0);
+    platform::ResizeTwips(&f, w, h);
+    platform::PlaceTwips(f.Control("Label1"), (w - 7200) / 2, h * 0.3, 7200, 900);
+    platform::PlaceTwips(f.Control("Label2"), (w - 3600) / 2, h * 0.3 + 1500, 3600, 480);
+  };
+  return t;
+}
+
+shell::HelpProfile Help() {
+  shell::HelpProfile h;
+  h.fileName = kHelpFile;
+  h.readName = kHelpReadName;
+  for (const std::string& line : UsageText()) h.text << Q(line);
+  h.textWidthFactor = 1;
+  h.heightFactor = 1;
+  h.images.clear();
+  h.printCaption = "打 印";
+  h.printName = "comm2";
+  h.exitCaption = "退 出";
+  h.exitName = "comm3";
+  h.printSize = 12;
+  return h;
+}
+
+}  // namespace
+
+shell::Profile QuarnelApp::MakeProfile() {
+  shell::Profile p;
+  p.name = "Quarnel";
+  p.caption = "河道Quarnel";
+  p.startup.title = Title();
+  p.startup.delay = 1;
+  p.startup.after = shell::TitleAfter::UnloadBeforeMain;
+  p.menus = {{"文件(&F)", "新建", "mnuNew", "mFile"},
+             {"文件(&F)", "打开", "mnuOpen", "mFile"},
+             {"文件(&F)", "保存", "mnuSave", "mFile"},
+             {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
+             {"文件(&F)", "退出", "Quit", "mFile"},
+             {"校对或加高(&E)", "校对", "Data2", "mEdit"},
+             {"校对或加高(&E)", "最高级加一级", "Data4", "mEdit"},
+             {"运算", "", "Link"},
+             {"成果", "浏览或打印计算成果", "Prin", "Text"},
+             {"成果", "浏览或打印水面线图", "Clink", "Text"},
+             {"帮助", "使用说明", "mnuHelp", "Help"},
+             {"帮助", "显示例一示意图", "pict", "Help"}};
+  p.toolbar = {{"New", "新建文件", "mnuNew"},         {"Open", "打开文件", "mnuOpen"},
+               {"Save", "保存文件", "mnuSave"},       {"Quit", "退出", "Quit"},
+               {"Pict", "显示例一计算草图", "pict"},  {"Data2", "校对输入数据", "Data2"},
+               {"Link", "运算", "Link"},              {"Print", "游览或打印", "Prin"},
+               {"mnuHelp", "显示帮助说明书", "mnuHelp"}};
+  p.disabledAtLoad = {"mEdit", "Link", "Text", "mnuSave", "mnuSaveAs"};
+  p.text1Left = 7000;
+  p.guards = {{"Prin", kNotComputed}, {"Clink", kNotComputed}};
+  p.viewer.objectName = "Form6";
+  p.viewer.caption = "浏览打印";
+  p.viewer.setupCaption = "设置打印属性";
+  p.viewer.pages = {{"Lone", "Pone", "基本资料", "HD-2A.OUT"}, {"Ltwo", "Ptwo", "计算成果", "HD-2B.OUT"}};
+  p.viewer.printSize = 0;  // the page prints set the font name only
+  p.help = Help();
+  return p;
+}
+
+QuarnelApp::QuarnelApp(shell::MainWindow& main) : QObject(&main), main_(main) {
+  main_.SetHandler("mnuNew", [this] { New(); });
+  main_.SetHandler("mnuOpen", [this] { Open(); });
+  main_.SetHandler("mnuSave", [this] { Save(); });
+  main_.SetHandler("mnuSaveAs", [this] { SaveAs(); });
+  main_.SetHandler("Data2", [this] { Check(); });
+  main_.SetHandler("Data4", [this] { AddLevel(); });
+  main_.SetHandler("Link", [this] { Compute(); });
+  main_.SetHandler("pict", [this] { ShowSchematic(); });
+  main_.SetGuarded("Prin", [this] { return p_.RunOK == 1; }, [this] { ShowResults(); });
+  main_.SetGuarded("Clink", [this] { return p_.RunOK == 1; }, [this] { ShowDrawing(); });
+}
+
+bool QuarnelApp::RequireProject() {
+  if (p_.FileOK == 1) return true;
+  Error(kNoProject);
+  return false;
+}
+
+bool QuarnelApp::SaveTo(const std::string& path, const Project& p) {
+  std::string why;
+  if (SaveProjectFile(std::filesystem::path(path), p, &why)) return true;
+  Error(QStringLiteral("工程文件无法保存：") + Q(why) +
+        QStringLiteral("\n资料仍在内存中，可用“另存为”保存到别处。"));
+  return false;
+}
+
+// A project is in memory now: the commands that need one are switched on.
+void QuarnelApp::Loaded(bool opened) {
+  main_.Enable(kProjectMenus, true);
+  if (opened) main_.Enable({"Text"}, false);
+  p_.FileOK = 1;
+  p_.RunOK = 0;
+  section_ = p_.N + 1;
+}
+
+// ---- file commands
+
+void QuarnelApp::New() {
+  const auto path = TheUi().SaveFile(kFilter, QStringLiteral("新建"));
+  if (!path || path->isEmpty()) return;
+  Project work;
+  work.Mode = 0;
+  RunSectionWalk(work);
+  work.FilePath = path->toStdString();
+  const bool saved = SaveTo(work.FilePath, work);
+  p_ = work;
+  Loaded(false);
+  if (saved) TheUi().Message(QStringLiteral("文件已新建完毕"));
+}
+
+void QuarnelApp::Open() {
+  const auto path = TheUi().OpenFile(kFilter);
+  if (!path || path->isEmpty()) return;
+  std::string why;
+  auto fresh = LoadProjectFile(std::filesystem::path(path->toStdString()), &why);
+  if (!fresh) {
+    Error(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) + Q(why));
+    return;
+  }
+  fresh->FilePath = path->toStdString();
+  p_ = std::move(*fresh);
+  Loaded(true);
+  TheUi().Message(QStringLiteral("文件已打开。"), platform::OkOnly, platform::NoIcon, kInfo);
+}
+
+void QuarnelApp::Save() {
+  if (!RequireProject()) return;
+  if (SaveTo(p_.FilePath, p_))
+    TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon, kInfo);
+}
+
+void QuarnelApp::SaveAs() {
+  if (!RequireProject()) return;
+  const auto path = TheUi().SaveFile(kFilter);
+  if (!path || path->isEmpty()) return;
+  if (SaveTo(path->toStdString(), p_)) p_.FilePath = path->toStdString();
+}
+
+// ---- walks
+
+void QuarnelApp::Check() {
+  if (!RequireProject()) return;
+  Project work = p_;
+  work.Mode = 1;
+  RunSectionWalk(work);
+  const bool saved = SaveTo(work.FilePath, work);
+  p_ = work;
+  p_.RunOK = 0;
+  section_ = p_.N + 1;
+  if (saved) TheUi().Message(QStringLiteral("文件已校对完毕"));
+}
+
+// ---- computation
+
+void QuarnelApp::Compute() {
+  if (!RequireProject()) return;
+  p_.RunOK = 0;  // set again only at a completed end
+  const Computation c = backwater::Compute(p_);
+  if (!c.refusal.empty()) {
+    Error(Q(c.refusal) + QStringLiteral("，须改正后再运算。"));
+    return;
+  }
+  for (const std::string& notice : c.notices) TheUi().Message(Q(notice));
+  if (!c.completed) {
+    TheUi().Message(Q(c.stop));
+    return;
+  }
+  std::string why;
+  if (!SavePages(std::filesystem::path(platform::ProgramFolder().toStdString()), c.pages, &why)) {
+    Error(QStringLiteral("成果文件无法写入：") + Q(why));
+    return;
+  }
+  results_ = c.results;
+  main_.Enable({"Text"}, true);
+  p_.RunOK = 1;
+  TheUi().Message(Q(c.Closing()));
+}
+
+// ---- add-a-level tool
+
+void QuarnelApp::AddOneLevel(Project& work, int* section, Real* height) {
+  const QString input = QStringLiteral("输入框");
+  *section = AskWhole(QStringLiteral("输入要加高的断面号数  No="), input, *section, [&work](double v) {
+    return Q(SectionProblem(work, static_cast<int>(v)));
+  });
+  const int s = *section;
+  LevelProposal r;
+  *height = AskReal(QStringLiteral("输入要加高的高度(单位：米。最好不超过一米)    height="), input,
+                    *height, [&work, s, &r](double h) {
+                      std::string why;
+                      return ProposeLevel(work, s, h, &r, &why) ? QString() : Q(why);
+                    });
+  const QString at = QStringLiteral("校对第%1断面第%2").arg(s).arg(r.level);
+  const QString check = QStringLiteral("校对框");
+  const Real top = work.Z(s, r.top);
+  const Real z = AskReal(at + "级加高后最高级的水位高程(单位:米),=", check, r.z, [top](double v) {
+    return v > top ? QString() : QStringLiteral("加高后的高程须高于现最高级的 %1").arg(top);
+  });
+  auto width = [](double v) { return v >= 0 ? QString() : QStringLiteral("槽宽不能为负数"); };
+  const Real by = AskReal(at + "级提高后最高级的主槽宽度,(框中数值为按下断面比例的默认值,这里可以修改,单位:米)=",
+                          check, r.by, width);
+  Real bl = r.bl;
+  if (work.IsSplit())
+    bl = AskReal(at + "级提高后的边槽宽度:(框中数值为按下断面比例的默认值,这里可以修改.单位:米)=",
+                 check, r.bl, width);
+  AppendLevel(work, s, z, by, bl);
+}
+
+void QuarnelApp::WriteAndReadBack(Project& work) {
+  if (!SaveTo(work.FilePath, work)) {
+    p_ = work;
+    return;
+  }
+  std::string why;
+  auto back = LoadProjectFile(std::filesystem::path(work.FilePath), &why);
+  if (!back) {
+    Error(QStringLiteral("加高后的文件无法读回：") + Q(why));
+    p_ = work;
+    return;
+  }
+  back->FilePath = work.FilePath;
+  back->FileOK = work.FileOK;
+  back->RunOK = work.RunOK;
+  back->Mode = work.Mode;
+  p_ = std::move(*back);
+  TheUi().Message(QStringLiteral("已加高和保存完毕"));
+}
+
+void QuarnelApp::AddLevel() {
+  if (!RequireProject()) return;
+  Project work = p_;
+  Real height = 0;
+  int section = section_;
+  do {
+    AddOneLevel(work, &section, &height);
+  } while (TheUi().Message(QStringLiteral("是否还要其它断面的最高级水位加一级"), platform::YesNo,
+                           platform::NoIcon, kChoice) == platform::Yes);
+  section_ = p_.N + 1;
+  if (TheUi().Message(QStringLiteral("是否要重新输入新的文件名,以免复盖原文件!"), platform::YesNo,
+                      platform::NoIcon, kChoice) == platform::Yes) {
+    const auto path = TheUi().SaveFile(kFilter);
+    if (path && !path->isEmpty()) work.FilePath = path->toStdString();
+  }
+  WriteAndReadBack(work);
+}
+
+// ---- windows
+
+void QuarnelApp::ShowResults() {
+  main_.ShowViewer();
+  if (shell::ReportViewer* v = main_.Viewer()) ExtendViewer(*v, [this] { return results_; });
+}
+
+void QuarnelApp::ShowDrawing() {
+  shell::ShowSheetWindow(main_, drawing_, [this] {
+    return ProfileWindow([this] { return p_.RunOK == 1; },
+                         [this]() -> const Results& { return results_; });
+  });
+}
+
+void QuarnelApp::ShowSchematic() {
+  if (!schematic_) schematic_ = MakeSchematic([this] { main_.ShowMain(); });
+  platform::MoveTwips(schematic_, 2500, 500);
+  schematic_->show();
+  schematic_->raise();
+}
+
+}  // namespace backwater
