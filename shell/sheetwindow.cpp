@@ -3,6 +3,7 @@
 #include "shell/sheetwindow.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QLayout>
 #include <QMenu>
 
@@ -139,15 +140,21 @@ void SheetWindow::DrawSheet(const SheetRow& row) {
   platform::Replay(sheet.steps, *canvas_);
 }
 
-// One document on the program's printer, ended where the sheet ends it (or after its last
-// step); false when the printer could not start or reported an error (the printer surface has
-// shown the reason under "出错窗口").
+// One document on the program's printer, ended where the sheet ends it (what follows the end,
+// such as a closing message, comes after the document has gone) or after its last step; false
+// when the printer could not start or reported an error (the printer surface has shown the
+// reason under "出错窗口").
 bool SheetWindow::Print(const std::vector<draw::Step>& steps) {
+  auto end = std::find_if(steps.begin(), steps.end(),
+                          [](const draw::Step& s) { return s.kind == draw::Step::EndDoc; });
   platform::PrinterSurface printer(&platform::ThePrinter());
   platform::Canvas page(&printer);
-  platform::Replay(steps, page);
-  if (draw::StepsOf(steps, draw::Step::EndDoc).empty()) page.EndDoc();
-  return !printer.Failed();
+  platform::Replay(std::vector<draw::Step>(steps.begin(), end), page);
+  const bool started = !printer.Failed();
+  page.EndDoc();  // sends the page, whether or not the sheet ended its document itself
+  if (!started || printer.Failed()) return false;
+  if (end != steps.end()) platform::Replay(std::vector<draw::Step>(end + 1, steps.end()), page);
+  return true;
 }
 
 SheetWindow* ShowSheetWindow(MainWindow& main, QPointer<SheetWindow>& window,

@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "backwater/help_text.h"
+#include "backwater/profile_drawing.h"
 #include "backwater/project_file.h"
 #include "backwater/report.h"
 #include "common/textfile.h"
@@ -245,6 +246,32 @@ TEST_F(QuarnelTest, AddALevelExample) {
   raised.BL(1, 3) = 8;
   EXPECT_EQ(testing::DataOf(app->project()), raised);
   EXPECT_EQ(Bytes(path), ProjectFileBytes(raised));
+}
+
+// A river of 8 km: 300 m of river to the unit, 7.2 km to a page, so the drawing takes two pages,
+// and the engineer steps through them on the window and on the printer.
+TEST_F(QuarnelTest, ProfileDrawingPagesOnTheWindowAndThePrinter) {
+  Project p = testing::Rectangular(80, 100, 0.002, 20, 0.03f, 50, 1.5, 0.2, 2);
+  OpenProject(p);
+  main->Dispatch("Link");
+  ASSERT_EQ(app->project().RunOK, 1);
+  main->Run("Clink");
+  shell::SheetWindow* w = app->Drawing();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Form7");
+  const int pages = static_cast<int>(PagesOf(BuildProfile(app->results(), draw::Target::Window)).size());
+  ASSERT_EQ(pages, 2);
+  ui.ClearLog();
+  w->MenuItem("comm1")->trigger();
+  EXPECT_EQ(ui.Messages(), QStringList(QVector<QString>(pages - 1, "回车显示下页").toList()));
+  ui.ClearLog();
+  w->MenuItem("comm2")->trigger();
+  QStringList printed(QVector<QString>(pages - 1, "回车打印下页").toList());
+  printed << "打印完毕";
+  EXPECT_EQ(ui.Messages(), printed);
+  EXPECT_TRUE(QFile::exists(platform::PdfFallbackPath()));
+  w->MenuItem("comm3")->trigger();
+  EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(QuarnelTest, HelpAndSchematicWindows) {

@@ -8,6 +8,7 @@
 #include "common/drawlist.h"
 #include "platform/canvas.h"
 #include "platform/replay.h"
+#include "tests/support/scripted_ui.h"
 
 namespace {
 
@@ -110,3 +111,18 @@ TEST(Replay, TheCanvasKeepsItsStateBetweenLists) {
 }
 
 }  // namespace
+
+// A pause asks the engineer (OK) before the list goes on: a drawing of several pages waits so
+// between its pages.
+TEST(Replay, APauseAsksBeforeTheListGoesOn) {
+  testing_support::ScriptedUi ui;
+  ui.Install();
+  Replayed r;
+  r.list.Line(1, 1, 2, 2);
+  r.list.Pause("回车显示下页");
+  r.list.Cls();
+  r.list.Line(3, 3, 4, 4);
+  r.Run();
+  EXPECT_EQ(ui.Messages(), QStringList({"回车显示下页"}));
+  EXPECT_EQ(r.rec.OpsOf(OpKind::Line).size(), 2u);
+}
