@@ -2,15 +2,17 @@
 // lines and labels, the notes of the profile drawing, as the program writes them.
 #pragma once
 
+#include "common/messages.h"
+
 namespace backwater_bridges::text {
 
 // A command that needs a project, before New or Open.
-inline constexpr const char* kNoProject = "文件未打开或其它错误，退出后纠正";
-inline constexpr const char* kErrorTitle = "出错窗口";
+inline constexpr const char* kNoProject = common::kNotOpened;
+using common::kErrorTitle;
 
 // The end of a completed computation.
 inline constexpr const char* kComputed = "已运算完毕，可进行游览或打印";
-inline constexpr const char* kInfoTitle = "提示框";
+using common::kInfoTitle;
 
 // A trial level outside a section's table: the window line and the page line.
 inline constexpr const char* kWarnSection = "第";

@@ -1,11 +1,25 @@
-// The values of Ostrake's main window and child windows for the shell.
+// Ostrake's profile and main-window handlers. A cancelled file dialog changes nothing; Open
+// replaces the project only after a clean read; every write replaces the file safely.
 #include "balance_wall/balance_app.h"
 
-#include "balance_wall/retaining_window.h"
+#include <QMenu>
+
+#include "balance_wall/balance_core.h"
+#include "balance_wall/balance_form.h"
+#include "balance_wall/balance_geometry.h"
+#include "platform/ui.h"
 
 namespace wall {
 
-shell::Profile OstrakeProfile() {
+namespace {
+
+const QString kFilter = QStringLiteral("Text File (*.Dat)|*.dat");
+const QString kNotComputed = QStringLiteral("文件未运行或其它错误，退出后纠正");
+const QString kNotNamed = QStringLiteral("文件未建立或打开，或其它错误，退出后纠正");
+
+}  // namespace
+
+shell::Profile BalanceApp::MakeProfile() {
   shell::Profile p = WallProfile(WallProgram::Balance, QStringLiteral("Ostrake"),
                                  QStringLiteral("衡重档土墙主菜单"), QStringLiteral("Form8"));
   const QString text = QStringLiteral("成果");
@@ -35,8 +49,7 @@ shell::Profile OstrakeProfile() {
   };
   // The top menu Text is switched by the program itself (the shell's list holds items only).
   p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Input1", "Data2", "Out"};
-  p.guards = {{"Link", QStringLiteral("文件未运行或其它错误，退出后纠正")},
-              {"Pic", QStringLiteral("文件未运行或其它错误，退出后纠正")}};
+  p.guards = {{"Link", kNotComputed}, {"Pic", kNotComputed}};
 
   shell::ViewerProfile& v = p.viewer;
   v.objectName = QStringLiteral("Form7");
@@ -51,5 +64,77 @@ shell::Profile OstrakeProfile() {
   v.setup.done = QStringLiteral("已设置,可指定打印页,可进行打印.");
   return p;
 }
+
+BalanceApp::BalanceApp(shell::MainWindow& main)
+    : WallApp(main, WallProgram::Balance, kFilter, QStringLiteral("Form3")) {
+  EnableText(false);
+  main.SetHandler("Input1", [this] { Input(); });
+  main.SetHandler("Out", [this] { Compute(); });
+  main.SetHandler("Link", [this] { ShowResults("Link"); });
+}
+
+void BalanceApp::EnableText(bool on) {
+  if (QMenu* text = TopMenu(&main_, "Text")) text->menuAction()->setEnabled(on);
+}
+
+void BalanceApp::New() {
+  if (!NameNewFile(filter_)) return;
+  platform::TheUi().Message(QStringLiteral("工程项目已建立，可进行基本资料输入"));
+  data_.FileOK = 1;
+  data_.RunOK = 0;
+  main_.Enable({"Input1"}, true);
+}
+
+void BalanceApp::Open() {
+  if (!OpenProject(program_, filter_, data_)) return;
+  main_.Enable({"mnuSave", "mnuSaveAs", "Data2", "Out"}, true);
+  EnableText(false);
+}
+
+void BalanceApp::Save() {
+  if (!RequireProject(kNotNamed, true)) return;
+  // The project is written under the name chosen in the dialog, which becomes its file.
+  SaveProjectAs(program_, filter_, data_);
+}
+
+void BalanceApp::Walk() {
+  do {
+    BalanceNameForm name(data_, &main_);
+    platform::TheUi().ShowModal(&name);
+  } while (data_.Retry == 1);
+  BalanceValuesForm values(data_, &main_);
+  platform::TheUi().ShowModal(&values);
+}
+
+bool BalanceApp::WalkProject(int mode, const QString& refusal) {
+  if (!RequireProject(refusal)) return false;
+  data_.Mode = mode;
+  data_.Retry = 0;
+  Walk();
+  WriteProject(program_, data_.FilePath, data_);
+  return true;
+}
+
+void BalanceApp::Input() {
+  if (!WalkProject(0, kNotNamed)) return;
+  data_.FileOK = 1;
+  data_.RunOK = 0;
+  main_.Enable({"mnuSave", "mnuSaveAs", "Data2", "Out"}, true);
+}
+
+void BalanceApp::Check() {
+  if (!WalkProject(1, common::kNotOpened)) return;
+  data_.RunOK = 0;
+}
+
+WallOutcome BalanceApp::Run(const std::filesystem::path& folder) {
+  return RunBalance(data_, folder);
+}
+
+WallDrawing BalanceApp::SectionDrawing(draw::Target target) const {
+  return BalanceSectionDrawing(data_, target);
+}
+
+void BalanceApp::Computed() { EnableText(true); }
 
 }  // namespace wall

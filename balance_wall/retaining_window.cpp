@@ -79,13 +79,7 @@ shell::Profile WallProfile(WallProgram program, const QString& name, const QStri
   shell::Profile p;
   p.name = name;
   p.caption = caption;
-  const QString file = QStringLiteral("文件(&F)");
-  p.menus = {
-      {file, QStringLiteral("新建"), "mnuNew", "mFile"},
-      {file, QStringLiteral("打开"), "mnuOpen", "mFile"},
-      {file, QStringLiteral("保存"), "mnuSave", "mFile"},
-      {file, QStringLiteral("另存为"), "mnuSaveAs", "mFile"},
-  };
+  p.menus = shell::FileMenuRows();
   p.toolIcon = ToolPicture;
   shell::ViewerProfile& v = p.viewer;
   v.printTop = QStringLiteral("打 印");

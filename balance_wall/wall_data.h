@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "common/messages.h"
 #include "common/numtext.h"
 
 namespace wall {
@@ -38,8 +39,8 @@ struct WallOutcome {
   std::string message;
 };
 
-inline constexpr const char* kErrorTitle = "出错窗口";
-inline constexpr const char* kInfoTitle = "提示框";
+using common::kErrorTitle;
+using common::kInfoTitle;
 
 // The project-values part of the block (name and the engineering values), copied from one
 // block to another; paths, flags, Mode and Retry are left as they are in `to`.

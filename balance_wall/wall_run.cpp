@@ -8,7 +8,7 @@ namespace wall {
 WallOutcome RunWall(WallData& data, const std::filesystem::path& folder,
                     const std::function<WallOutcome(std::vector<WallPage>* pages)>& compute,
                     const std::string& done) {
-  if (data.FileOK != 1) return {false, kErrorTitle, "文件未打开或其它错误，退出后纠正"};
+  if (data.FileOK != 1) return {false, kErrorTitle, common::kNotOpened};
   std::vector<WallPage> pages;
   WallOutcome computed = compute(&pages);
   if (!computed.ok) {

@@ -112,11 +112,8 @@ shell::Profile FrameApp::MakeProfile() {
   p.startup.delay = 2;
   p.startup.after = shell::TitleAfter::Stays;
 
-  p.menus = {
-      {"文件(&F)", "新建", "mnuNew", "mFile"},
-      {"文件(&F)", "打开", "mnuOpen", "mFile"},
-      {"文件(&F)", "保存", "mnuSave", "mFile"},
-      {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
+  p.menus = shell::FileMenuRows();
+  p.menus.insert(p.menus.end(), {
       {"输入资料(&I)", "", "Input1"},
       {"校对资料(&D) ", "", "Data2"},
       {"运算(&L)", "", "Link"},
@@ -125,14 +122,13 @@ shell::Profile FrameApp::MakeProfile() {
       {"帮助(&H)", "使用说明", "mnuHelp", "Help"},
       {"帮助(&H)", "显例一示意图", "pict", "Help"},
       {"退出(&Q)", "", "Quit"},
-  };
-  p.toolbar = {
-      {"New", "新建文件", "mnuNew"},         {"Open", "打开文件", "mnuOpen"},
-      {"Save", "保存文件", "mnuSave"},       {"Quit", "退出", "Quit"},
+  });
+  p.toolbar = shell::FileToolRows();
+  p.toolbar.insert(p.toolbar.end(), {
       {"Pict", "显示计算草图", "pict"},      {"Data2", "校对输入数据", "Data2"},
       {"Link", "运算", "Link"},              {"Print", "浏览或打印成果", "Print1"},
       {"mnuHelp", "显示帮助", "mnuHelp"},
-  };
+  });
   p.toolbarHeight = 435;
   p.toolIcon = ToolIcon;
   p.background = Background;

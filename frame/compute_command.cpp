@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "common/messages.h"
 #include "frame/compute.h"
 #include "frame/model.h"
 #include "platform/program.h"
@@ -19,7 +20,7 @@ void ComputeCommand(shell::MainWindow& main, Project& project) {
   const ComputeReport r = ComputeAndReport(project, folder);
   if (!r.ok) {
     platform::TheUi().Message(QString::fromStdString(r.message), platform::OkOnly,
-                              platform::Exclamation, QStringLiteral("出错窗口"));
+                              platform::Exclamation, common::kErrorTitle);
     return;
   }
   main.Enable({QStringLiteral("Print1"), QStringLiteral("pic")}, true);

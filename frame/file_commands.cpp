@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/messages.h"
 #include "frame/model.h"
 #include "frame/project_file.h"
 #include "platform/ui.h"
@@ -15,8 +16,8 @@
 namespace frame {
 namespace {
 
-const QString kWrong = QStringLiteral("出错窗口");
-const QString kHint = QStringLiteral("提示框");
+const QString kWrong = common::kErrorTitle;
+const QString kHint = common::kInfoTitle;
 
 std::filesystem::path PathOf(const QString& name) {
   return std::filesystem::path(name.toStdString());

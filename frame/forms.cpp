@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/messages.h"
 #include "common/numtext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -20,7 +21,7 @@ using platform::Kind;
 const QColor kCyan(0, 255, 255);
 const QColor kLightCyan(192, 255, 255);
 const QString kSong = QStringLiteral("宋体");
-const QString kWrong = QStringLiteral("出错窗口");
+const QString kWrong = common::kErrorTitle;
 
 QString Box(int i) { return QStringLiteral("Text%1").arg(i); }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <algorithm>
 
+#include "common/messages.h"
 #include "common/numtext.h"
 #include "frame/forms.h"
 #include "frame/loadtables.h"
@@ -22,9 +23,9 @@ const QColor kDarkBlue(0, 0, 128);
 const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
-const QString kInputTitle = QStringLiteral("输入框");
-const QString kCheckTitle = QStringLiteral("校对框");
-const QString kWrong = QStringLiteral("出错窗口");
+const QString kInputTitle = common::kInputTitle;
+const QString kCheckTitle = common::kCheckTitle;
+const QString kWrong = common::kErrorTitle;
 const QString kSignNote = QStringLiteral("注意1,荷载方向与图相反时,把q或P为负值");
 const QString kBadNode = QStringLiteral("输入建悬臂梁所在节点,不能建悬臂梁，有错！.");
 
@@ -97,7 +98,7 @@ class Walk {
   void AskNode(const QString& prompt, const QString& title, Int& target);
   Int YesNo(const QString& question) {
     return platform::TheUi().Message(question, platform::YesNo, platform::Question,
-                                     QStringLiteral("询问框")) == platform::Yes
+                                     common::kAskTitle) == platform::Yes
                ? 6
                : 7;
   }

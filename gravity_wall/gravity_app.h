@@ -1,10 +1,40 @@
-// The gravity wall program Vintrel as the shell sees it: captions, menus, toolbar, results
-// guards, the results window's page and the help window.
+// The gravity wall program Vintrel on its main window (Form1, "Vintrel主窗口"): its profile and
+// its application object with the input form Form2 for New and check, the sketch form of the
+// toolbar key "Pict", the computation and the results window.
 #pragma once
-#include "shell/profile.h"
+#include <QPointer>
+
+#include "balance_wall/wall_app.h"
+#include "gravity_wall/gravity_form.h"
 
 namespace wall {
 
-shell::Profile VintrelProfile();
+class GravityApp : public WallApp {
+ public:
+  // Form1's Load disables nothing: every menu refuses by itself where a project or a
+  // computation is needed.
+  static shell::Profile MakeProfile();
+
+  explicit GravityApp(shell::MainWindow& main);
+
+  GravityForm* Sketch() const { return sketch_; }
+
+  void New() override;
+  void Open() override;
+  void Save() override;
+  void Check() override;
+  void Print();     // the results guard, then the results window at the top-left corner
+  void ShowPict();  // Form2 beside the main window, not modal
+
+ protected:
+  WallOutcome Run(const std::filesystem::path& folder) override;
+  WallDrawing SectionDrawing(draw::Target target) const override;
+
+ private:
+  void CloseSketch();
+  void ShowForm2();  // modally, for New and check
+
+  QPointer<GravityForm> sketch_;
+};
 
 }  // namespace wall

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "common/messages.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "open_channel/hydraulics.h"
@@ -26,10 +27,10 @@ namespace {
 
 using platform::TheUi;
 
-const QString kError = QStringLiteral("出错窗口");
-const QString kInfo = QStringLiteral("提示框");
-const QString kInput = QStringLiteral("输入框");
-const QString kNoProject = QStringLiteral("文件未打开或其它错误，退出后纠正");
+const QString kError = common::kErrorTitle;
+const QString kInfo = common::kInfoTitle;
+const QString kInput = common::kInputTitle;
+const QString kNoProject = common::kNotOpened;
 constexpr double kPromptAt = 4200;  // twips from the screen's top-left corner
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
@@ -111,24 +112,20 @@ shell::Profile TamseryApp::MakeProfile() {
   p.startup.title = TitleWindow();
   p.startup.delay = 2;
   p.startup.after = shell::TitleAfter::UnloadAfterMain;
-  p.menus = {
-      {"文件(&F)", "新建", "mnuNew", "mFile"},
-      {"文件(&F)", "打开", "mnuOpen", "mFile"},
-      {"文件(&F)", "保存", "mnuSave", "mFile"},
-      {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
+  p.menus = shell::FileMenuRows();
+  p.menus.insert(p.menus.end(), {
       {"文件(&F)", "退出", "Quit", "mFile"},
       {"显示工程草图", "", "Pict"},
       {"选方案和运算", "", "Data2"},
       {"浏览或打印成果", "浏览和打印成果", "Link", "Run"},
       {"帮助", "使用说明", "mnuHelp", "Help"},
-  };
-  p.toolbar = {
-      {"New", "新建文件", "mnuNew"},          {"Open", "打开文件", "mnuOpen"},
-      {"Save", "保存文件", "mnuSave"},        {"Quit", "退出", "Quit"},
+  });
+  p.toolbar = shell::FileToolRows();
+  p.toolbar.insert(p.toolbar.end(), {
       {"Pict", "显示计算草图", "Pict"},       {"Data2", "选方案和运算", "Data2"},
       {"Link", "浏览和打印成果", "Link"},     {"Print", "浏览或打印成果", "Link"},
       {"mnuHelp", "显示帮助", "mnuHelp"},
-  };
+  });
   p.toolIcon = [](const QString& key) { return ToolIcon(key); };
   p.guards = {{"Link", kNoProject}};
   p.scaleWidth = 8130 / kUnitX;
@@ -350,7 +347,7 @@ void TamseryApp::SchemeLoop() {
     shown_ = added.window;
     DrawTable();
     if (TheUi().Message(QStringLiteral("本方案已运算完毕，是否再选择方案"), platform::YesNo,
-                        platform::Question, QStringLiteral("选择框")) != platform::Yes)
+                        platform::Question, common::kChoiceTitle) != platform::Yes)
       break;
   }
   if (computed == 0) return;

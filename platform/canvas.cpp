@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <cmath>
 
+#include "common/messages.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/twips.h"
@@ -261,7 +262,7 @@ QPainter* PrinterSurface::Begin() {
     else
       why = QStringLiteral("打印失败：打印机“%1”不能开始打印。请检查打印机。").arg(printer_->printerName());
     Fail(why);
-    if (report_) TheUi().Message(why, OkOnly, Critical, QStringLiteral("出错窗口"));
+    if (report_) TheUi().Message(why, OkOnly, Critical, common::kErrorTitle);
     return nullptr;
   }
   return painter_;
@@ -279,7 +280,7 @@ void PrinterSurface::EndDoc() {
     if (printer_->printerState() == QPrinter::Error) {
       const QString why = QStringLiteral("打印失败：打印机报告错误，文档没有打印出来。");
       Fail(why);
-      if (report_) TheUi().Message(why, OkOnly, Critical, QStringLiteral("出错窗口"));
+      if (report_) TheUi().Message(why, OkOnly, Critical, common::kErrorTitle);
       return;
     }
   }

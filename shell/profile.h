@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/messages.h"
 #include "platform/form.h"
 
 namespace shell {
@@ -185,8 +186,27 @@ struct Profile {
   QPointF schematicAt{2500, 500};
 };
 
-// The results guard's title and the message shared by the frame and culvert programs.
-inline const QString kErrorTitle = "出错窗口";
-inline const QString kNotComputed = "文件未运行，或其它错误。";
+// The File menu's 新建, 打开, 保存 and 另存为 (mnuNew, mnuOpen, mnuSave, mnuSaveAs) under
+// "文件(&F)" (mFile), as the programs have them; each adds its own menus after them.
+inline std::vector<MenuRow> FileMenuRows() {
+  const QString file = "文件(&F)";
+  return {{file, "新建", "mnuNew", "mFile"},
+          {file, "打开", "mnuOpen", "mFile"},
+          {file, "保存", "mnuSave", "mFile"},
+          {file, "另存为", "mnuSaveAs", "mFile"}};
+}
+
+// The toolbar's first four buttons where a program has them: New, Open, Save and Quit.
+inline std::vector<ToolRow> FileToolRows() {
+  return {{"New", "新建文件", "mnuNew"},
+          {"Open", "打开文件", "mnuOpen"},
+          {"Save", "保存文件", "mnuSave"},
+          {"Quit", "退出", "Quit"}};
+}
+
+// The message titles and shared messages the shell uses.
+using common::kErrorTitle;
+using common::kNotComputed;
+using common::kNotOpened;
 
 }  // namespace shell

@@ -17,7 +17,7 @@
 
 #include "balance_wall/balance_form.h"
 #include "balance_wall/balance_geometry.h"
-#include "balance_wall/balance_window.h"
+#include "balance_wall/balance_app.h"
 #include "platform/canvas.h"
 #include "platform/program.h"
 #include "shell/mainwindow.h"
@@ -82,7 +82,8 @@ class OstrakeTest : public ::testing::Test {
 
   TempProgramFolder folder;
   ScriptedUi ui;
-  wall::BalanceMain program;
+  shell::MainWindow window{wall::BalanceApp::MakeProfile()};
+  wall::BalanceApp program{window};
 };
 
 TEST_F(OstrakeTest, MenusFollowTheProjectState) {

@@ -17,7 +17,7 @@
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_form.h"
 #include "gravity_wall/gravity_geometry.h"
-#include "gravity_wall/gravity_window.h"
+#include "gravity_wall/gravity_app.h"
 #include "platform/canvas.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
@@ -98,7 +98,8 @@ class VintrelTest : public ::testing::Test {
 
   TempProgramFolder folder;
   ScriptedUi ui;
-  wall::GravityMain program;
+  shell::MainWindow window{wall::GravityApp::MakeProfile()};
+  wall::GravityApp program{window};
   int quits = 0;
 };
 

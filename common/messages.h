@@ -1,0 +1,19 @@
+// The titles of the programs' message and input boxes, and the messages several programs
+// share, each defined once (UTF-8).
+#pragma once
+
+namespace common {
+
+inline constexpr char kErrorTitle[] = "出错窗口";   // errors and refusals
+inline constexpr char kInfoTitle[] = "提示框";      // information
+inline constexpr char kInputTitle[] = "输入框";     // one-line input prompts
+inline constexpr char kCheckTitle[] = "校对框";     // input prompts of a check walk
+inline constexpr char kAskTitle[] = "询问框";       // yes/no questions
+inline constexpr char kChoiceTitle[] = "选择框";    // yes/no choices
+
+// A command that needs an open project, refused without one.
+inline constexpr char kNotOpened[] = "文件未打开或其它错误，退出后纠正";
+// The results guard of the frame and culvert programs.
+inline constexpr char kNotComputed[] = "文件未运行，或其它错误。";
+
+}  // namespace common
