@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "backwater/model.h"
+#include "common/messages.h"
 #include "platform/ui.h"
 
 namespace backwater {
@@ -13,7 +14,7 @@ namespace backwater {
 namespace {
 
 void Refuse(const QString& text) {
-  platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation, QStringLiteral("出错窗口"));
+  platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation, common::kErrorTitle);
 }
 
 // Asks until the answer is a number that `check` accepts; a cancelled prompt is asked again.

@@ -7,6 +7,7 @@
 #include "backwater/walk.h"
 #include "backwater_bridges/structure_dialogs.h"
 #include "backwater_bridges/window_texts.h"
+#include "common/messages.h"
 #include "platform/ui.h"
 
 namespace backwater_bridges {
@@ -19,7 +20,7 @@ QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Spans 31 and up of structure ii: first the width, then the bottom elevation of each.
 void SpansBeyond(Project& p, int ii) {
-  const QString title = QStringLiteral("校对框");
+  const QString title = common::kCheckTitle;
   for (int c = kDialogSpans + 1; c <= p.CC[ii]; ++c) {
     const QString head = Q(text::kSpanPrompt1) + QString::number(ii) + Q(text::kSpanPrompt2) +
                          QString::number(c);

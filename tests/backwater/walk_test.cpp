@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 
 #include "backwater/section_dialogs.h"
-#include "fixtures.h"
-#include "ui_fixtures.h"
+#include "tests/backwater/fixtures.h"
+#include "tests/backwater/ui_fixtures.h"
 
 namespace backwater {
 namespace {

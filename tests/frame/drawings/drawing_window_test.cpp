@@ -14,7 +14,7 @@
 #include "platform/printing.h"
 #include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
-#include "sketch_fixture.h"
+#include "tests/frame/drawings/sketch_fixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
