@@ -153,6 +153,7 @@ StructureDialog::StructureDialog(Project& p, int ii, QWidget* parent)
       ii_(ii) {
   setFont(platform::MakeFont(kSong, 10.5));
   auto* combo = Get<QComboBox>("Combo1");
+  combo->setEditable(false);  // the type is picked from the list, never typed
   combo->addItems({QString::fromStdString(kBridgeKind), QString::fromStdString(kWeirKind)});
   combo->setCurrentIndex(-1);
   if (p_.Mode == 1) {

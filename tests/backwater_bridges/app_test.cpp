@@ -146,8 +146,11 @@ TEST_F(PelliskTest, ComputeWritesThreePagesAndOpensTheResults) {
   EXPECT_TRUE(Page("HD-2A.out"));
   EXPECT_FALSE(Page("HD-2B.out"));
   EXPECT_TRUE(Page("HD-2C.out"));
-  EXPECT_EQ(Bytes(folder.File("HD-2C.out")),
-            common::ReadBytes(std::string(TEST_DATA_DIR) + "/structures_HD-2C.out").value_or("?"));
+  const std::string golden =
+      common::ReadBytes(std::string(TEST_DATA_DIR) + "/structures_HD-2C.out").value_or("?");
+  EXPECT_EQ(Bytes(folder.File("HD-2C.out")), golden);
+  main->Run("Link");  // page 3 starts afresh with every computation
+  EXPECT_EQ(Bytes(folder.File("HD-2C.out")), golden);
   main->Run("Print");
   ASSERT_TRUE(main->Viewer());
   EXPECT_EQ(main->Viewer()->MenuItem("Pone")->text(), "基本资料`");

@@ -169,6 +169,7 @@ TEST_F(WalkTest, EmptyBoxesAreNamedAndTheDialogComesBackEmpty) {
   partial.erase("Text4");
   ui.ExpectForm("Form1G", Fill(partial));
   ui.ExpectForm("Form1G", [&](QDialog* d) {
+    EXPECT_FALSE(qobject_cast<QComboBox*>(testing_support::FindControl(d, "Combo1"))->isEditable());
     EXPECT_EQ(ControlText(d, "Text1"), "");  // a second showing in New starts empty
     EXPECT_EQ(qobject_cast<QComboBox*>(testing_support::FindControl(d, "Combo1"))->currentIndex(), -1);
     Fill(StructureBoxes(p, 1))(d);
