@@ -126,7 +126,7 @@ TEST(BadAnswers, SpanPromptsBeyondTheTable) {
   s.ui.AnswerInputs({"nan", "34.5"});
   s.main->Run("Data2");
   const QStringList said = s.ui.Messages();
-  EXPECT_TRUE(said.contains("「」不是数字，请重新输入。")) << said.join("\n").toStdString();
+  EXPECT_TRUE(said.contains("未输入数字，请重新输入。")) << said.join("\n").toStdString();
   EXPECT_TRUE(said.contains("「abc」不是数字，请重新输入。"));
   EXPECT_TRUE(said.contains("1e39 超出单精度实数的范围，请重新输入。"));
   EXPECT_TRUE(said.contains("「nan」不是数字，请重新输入。"));
