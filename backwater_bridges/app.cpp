@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
 
@@ -280,6 +281,7 @@ void PelliskApp::ShowResults() {
   main_.ShowViewer();
   shell::ReportViewer* v = main_.Viewer();
   if (v == nullptr || v->MenuItem("Pone")->text().endsWith('`')) return;
+  v->Box()->setReadOnly(false);  // the page may be edited; a print loads it afresh
   v->MenuItem("Pone")->setText(QStringLiteral("基本资料`"));
   v->MenuItem("Ptwo")->setText(QStringLiteral("计算成果"));
   backwater::GuardPage(
