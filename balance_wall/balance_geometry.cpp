@@ -3,6 +3,7 @@
 // millimetres, title and note. Quantities are worked in single precision.
 #include "balance_wall/balance_geometry.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "balance_wall/wall_draw_list.h"
@@ -21,14 +22,15 @@ WallDrawing BalanceSectionDrawing(const WallData& d, draw::Target target) {
   const float DY = 0.1f * HS;
   const float DX = 0.1f * WS;
   const float WP = B1 + B0 + B3 + B4;  // front edge of the platform
-  if (!SectionDrawable(WS, HS, BD, &out)) return out;
+  if (!SectionDrawable(WS, HS, &out)) return out;
   DrawList g(&out);
 
-  // 2. Scale, font and the character cell.
-  g.Scale(0, 0, WS + 3 * DX, HS + 3 * DY);
-  g.FontName("宋体");
+  // 2. Scale (its top raised to hold the top chain), font and the character cell.
   const TextCell cell = SectionTextCell(WS, HS, DX, DY, printer);
   const float TW = cell.TW, TH = cell.TH;
+  const float sheetTop = SheetTop(DY, TH);
+  g.Scale(0, sheetTop, WS + 3 * DX, HS + 3 * DY - sheetTop);
+  g.FontName("宋体");
 
   // 3. Outline, points 1 to 11.
   g.Width(3);
@@ -50,12 +52,14 @@ WallDrawing BalanceSectionDrawing(const WallData& d, draw::Target target) {
   g.Text(DX - 3 * TW, DY + HS - TH, "A");
   g.Text(DX + BD + TW, DY + HS - TH, "A'");
   if (BD > WP) {
+    // D-D′'s labels keep three characters clear of E-E′'s when the two sections are close.
+    const float clearOfE = DX + WP + 2 * TW;
     g.Line(DX + WP, DY + H4 + H3 - 2 * TH, DX + WP, DY + HS + TH);
     g.Text(DX + WP - TW, DY + H4 + H3 - 3 * TH, "E");
     g.Text(DX + WP - TW, DY + HS + TH, "E'");
     g.Line(DX + BD, DY + H4 + H3 - 2 * TH, DX + BD, DY + HS + TH);
-    g.Text(DX + BD - 2 * TW, DY + H4 + H3 - 3 * TH, "D");
-    g.Text(DX + BD - 4 * TW, DY + HS + TH, "D'");
+    g.Text(std::max(DX + BD - 2 * TW, clearOfE), DY + H4 + H3 - 3 * TH, "D");
+    g.Text(std::max(DX + BD - 4 * TW, clearOfE), DY + HS + TH, "D'");
   } else {
     g.Line(DX + WP, DY + H4 + H3 - 3 * TH, DX + WP, DY + HS + TH);
     g.Text(DX + WP - TW, DY + H4 + H3 - 4 * TH, "D");
@@ -118,6 +122,9 @@ WallDrawing BalanceSectionDrawing(const WallData& d, draw::Target target) {
 
   // 8. Printer: send the page.
   if (printer) g.EndDoc();
+  RefuseUnlessFinite(g, {{"B0", B0}, {"B1", B1}, {"B2", B2}, {"B3", B3}, {"B4", B4}, {"B5", B5},
+                         {"BD", BD}, {"H0", H0}, {"H1", H1}, {"H2", H2}, {"H3", H3}, {"H4", H4}},
+                     &out);
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The section drawings' own pens and entries (check sections, dimension chains, title and
 // note, outline, width and height entries) on top of the common list of drawing steps.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -68,7 +69,7 @@ class DrawList : public draw::List {
                   float to, float yLine, float valueX, float valueY) {
     for (float x : ext) Line(x, y0, x, y1);
     Line(from, yLine, to, yLine);
-    Text(valueX, valueY, DimensionText(metres));
+    Text(valueX, valueY, Dimension(metres));
   }
 
   // A height entry at x: horizontal extension lines at `ext` from x0 to x1, the dimension line
@@ -78,17 +79,42 @@ class DrawList : public draw::List {
     for (float y : ext) Line(x0, y, x1, y);
     Line(x, up1, x, up2);
     Line(x, lo1, x, lo2);
-    Text(valueX, valueY, DimensionText(metres));
+    Text(valueX, valueY, Dimension(metres));
   }
 
+  // True when a dimension in millimetres went beyond the single range (its text is " Inf ").
+  bool DimensionOverflow() const { return overflow_; }
+
  private:
+  std::string Dimension(float metres) {
+    if (!std::isfinite(metres * 1000.0f)) overflow_ = true;
+    return DimensionText(metres);
+  }
   WallDrawing* d_;
+  bool overflow_ = false;
 };
 
-// A section of width `WS` and height `HS` (base width `BD`) can be drawn only when the three
-// are finite and the first two are not zero; otherwise `out` is not ok and says why.
-inline bool SectionDrawable(float WS, float HS, float BD, WallDrawing* out) {
-  if (!(std::isfinite(WS) && std::isfinite(HS) && WS != 0 && HS != 0) || !std::isfinite(BD)) {
+// An input of a section drawing by its name, for the message of a drawing that is refused.
+struct NamedValue {
+  const char* name;
+  float value;
+};
+
+// A drawing that cannot be built with finite numbers (a coordinate, size or scale of a step
+// beyond the range, or a dimension whose millimetres are) is refused as a whole, before
+// anything is drawn: no steps, ok false, and a message naming the input that overflows (the
+// one of largest magnitude; one that is not a number first).
+void RefuseUnlessFinite(const DrawList& list, std::initializer_list<NamedValue> inputs,
+                        WallDrawing* out);
+
+// The top of the sheet: 0, or higher when the top dimension chain's extension lines (up to
+// y = DY - 5 TH) would run off the top edge, so that they end half a text line inside it.
+inline float SheetTop(float DY, float TH) { return std::min(0.0f, DY - 5.5f * TH); }
+
+// A section of width `WS` and height `HS` can be drawn only when neither is zero; otherwise
+// `out` is not ok and says why. (Numbers beyond the range are refused by RefuseUnlessFinite.)
+inline bool SectionDrawable(float WS, float HS, WallDrawing* out) {
+  if (WS == 0 || HS == 0) {
     out->ok = false;
     out->message = "断面宽度或高度为零，无法绘制成果图";
     return false;

@@ -21,14 +21,15 @@ WallDrawing GravitySectionDrawing(const WallData& d, draw::Target target) {
   const float DY = 0.1f * HS;
   const float DX = 0.1f * WS;
   const float partial = B0 + B1 + B2 + B3 + B4;
-  if (!SectionDrawable(WS, HS, BD, &out)) return out;
+  if (!SectionDrawable(WS, HS, &out)) return out;
   DrawList g(&out);
 
-  // 2. Scale, font and the character cell.
-  g.Scale(0, 0, WS + 5 * DX, HS + 5 * DY);
-  g.FontName("宋体");
+  // 2. Scale (its top raised to hold the top chain), font and the character cell.
   const TextCell cell = SectionTextCell(WS, HS, DX, DY, printer);
   const float TW = cell.TW, TH = cell.TH;
+  const float sheetTop = SheetTop(DY, TH);
+  g.Scale(0, sheetTop, WS + 5 * DX, HS + 5 * DY - sheetTop);
+  g.FontName("宋体");
   const float thick = printer ? 5.0f : 3.0f;
 
   // 3. Outline: crest, back slopes, heel, base plate, toe and front slope.
@@ -99,6 +100,9 @@ WallDrawing GravitySectionDrawing(const WallData& d, draw::Target target) {
 
   // 8. Printer: send the page.
   if (printer) g.EndDoc();
+  RefuseUnlessFinite(g, {{"B0", B0}, {"B1", B1}, {"B2", B2}, {"B3", B3}, {"B4", B4}, {"B5", B5},
+                         {"BD", BD}, {"H0", H0}, {"H1", H1}, {"H3", H3}, {"H4", H4}},
+                     &out);
   return out;
 }
 

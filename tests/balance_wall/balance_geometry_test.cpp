@@ -1,5 +1,6 @@
 // The balance-weight wall's section drawing as data: the two layouts of the vertical
-// sections, the left-out B2 entry, window against printer.
+// sections, the left-out B2 entry, window against printer, the top chain and the labels of
+// close sections kept clear, data beyond the drawable range refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "balance_wall/balance_geometry.h"
+#include "balance_wall/wall_file.h"
 #include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {
@@ -80,6 +82,41 @@ TEST(BalanceDrawing, WindowAndPrinterPlaceTheirOwnItems) {
   }
 }
 
+TEST(BalanceDrawing, TopChainStaysInsideTheSheet) {
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    SCOPED_TRACE(target == draw::Target::Window ? "window" : "printer");
+    const double TH = 8.58 / (target == draw::Target::Window ? 40 : 60);
+    ExpectInsideTheTopEdge(BalanceSectionDrawing(Example(), target), TH);
+  }
+}
+
+// The labels of D-D′ keep three characters clear of those of E-E′ when the base ends just
+// behind the platform's front edge (WP = 2.7); further off they stand where they always did.
+TEST(BalanceDrawing, LabelsOfCloseVerticalSectionsDoNotRunTogether) {
+  const double DX = 0.37;
+  struct Case {
+    float BD;
+    bool moved;
+  };
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    const double TW = 4.81 / (target == draw::Target::Window ? 70 : 90);
+    for (const Case& c : {Case{2.75f, true}, Case{3.0f, true}, Case{3.4f, false}}) {
+      SCOPED_TRACE(testing::Message() << "BD " << c.BD << (target == draw::Target::Window ? " window" : " printer"));
+      WallData d = Example();
+      d.BD = c.BD;
+      const WallDrawing w = BalanceSectionDrawing(d, target);
+      const draw::Step *e = FindText(w, "E"), *e1 = FindText(w, "E'");
+      const draw::Step *dd = FindText(w, "D"), *d1 = FindText(w, "D'");
+      ASSERT_TRUE(e && e1 && dd && d1);
+      EXPECT_GE(dd->x - e->x, 3 * TW - 1e-5);
+      EXPECT_GE(d1->x - e1->x, 3 * TW - 1e-5);
+      if (!c.moved) {
+        EXPECT_NEAR(d1->x, DX + c.BD - 4 * TW, 1e-5);
+      }
+    }
+  }
+}
+
 TEST(BalanceDrawing, FlushBaseHasOneVerticalSection) {
   WallData d = Example();
   d.BD = 2.7f;
@@ -102,6 +139,38 @@ TEST(BalanceDrawing, UprightFrontHasNoB2Entry) {
       w.steps.begin(), w.steps.end(), [](const draw::Step& o) { return o.kind == draw::Step::Point; }));
   EXPECT_EQ(points, 15);  // 6 + 2 + 2 + 5, no B2 points
   EXPECT_EQ(w.steps.back().kind, draw::Step::EndDoc);
+}
+
+// Data whose drawing cannot be built with finite numbers (a dimension whose millimetres pass the
+// single range, a sheet too large to scale) are refused before anything is drawn, naming the
+// value; the project file of the first case is kept in the test data.
+TEST(BalanceDrawing, DataBeyondTheDrawableRangeAreRefusedNamingTheValue) {
+  WallData fromFile;
+  ASSERT_TRUE(ReadWallProject(WallProgram::Balance,
+                              std::filesystem::path(TEST_DATA_DIR) / "huge_dimension.dat", fromFile)
+                  .ok);
+  struct Case {
+    const char* what;
+    WallData data;
+    const char* named;
+  };
+  WallData wide = Example(), tall = Example(), deep = Example();
+  wide.B0 = 3e38f;
+  tall.H1 = 3e38f;
+  deep.H2 = -2e36f;
+  const Case cases[] = {{"B5 of 4E+35 m from the file", fromFile, "B5 = 4E+35"},
+                        {"crest 3E+38 m wide", wide, "B0 = 3E+38"},
+                        {"base 3E+38 m thick", tall, "H1 = 3E+38"},
+                        {"reversed slope -2E+36 m high", deep, "H2 = -2E+36"}};
+  for (const Case& c : cases) {
+    for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+      SCOPED_TRACE(c.what);
+      const WallDrawing w = BalanceSectionDrawing(c.data, target);
+      EXPECT_FALSE(w.ok);
+      EXPECT_TRUE(w.steps.empty());
+      EXPECT_NE(w.message.find(c.named), std::string::npos) << w.message;
+    }
+  }
 }
 
 TEST(BalanceDrawing, NothingToDrawWithoutReach) {

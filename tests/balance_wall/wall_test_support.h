@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -27,6 +28,19 @@ inline std::vector<std::string> Texts(const WallDrawing& g) {
   for (const auto& o : g.steps)
     if (o.kind == draw::Step::Text) t.push_back(o.text);
   return t;
+}
+
+// Every line, point and text of a drawing stays at least half a text line (TH) below the top
+// edge of its sheet, the top dimension chain included (y grows downwards).
+inline void ExpectInsideTheTopEdge(const WallDrawing& g, double TH) {
+  ASSERT_FALSE(g.steps.empty());
+  const draw::Step& scale = g.steps.front();
+  ASSERT_EQ(scale.kind, draw::Step::Scale);
+  double highest = scale.y + scale.y2;
+  for (const auto& l : draw::LinesOf(g.steps)) highest = std::min({highest, l.y1, l.y2});
+  for (const auto& s : g.steps)
+    if (s.kind == draw::Step::Text || s.kind == draw::Step::Point) highest = std::min(highest, s.y);
+  EXPECT_GE(highest - scale.y, 0.5 * TH - 1e-5);
 }
 
 // Area enclosed by a drawing's outline (shoelace over its corners).

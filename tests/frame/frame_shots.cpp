@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,36 +16,11 @@
 #include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
 #include "shell/viewer.h"
+#include "tests/support/shots.h"
 
-namespace {
-
-class ShotUi : public platform::QtUi {
- public:
-  explicit ShotUi(QString file) : file_(std::move(file)) {}
-  platform::Answer Message(const QString& text, int, int, const QString& title) override {
-    std::printf("message [%s] %s\n", title.toUtf8().constData(), text.toUtf8().constData());
-    return platform::Ok;
-  }
-  std::optional<QString> OpenFile(const QString& filter, const QString&) override {
-    std::printf("open dialog (%s) -> %s\n", filter.toUtf8().constData(), file_.toUtf8().constData());
-    return file_;
-  }
-
- private:
-  QString file_;
-};
-
-void Settle() {
-  for (int i = 0; i < 20; ++i) QApplication::processEvents();
-}
-
-void Screen(const QString& path) {
-  Settle();
-  QProcess::execute("import", {"-window", "root", path});
-  std::printf("shot %s\n", path.toUtf8().constData());
-}
-
-}  // namespace
+using testing_support::Screen;
+using testing_support::Settle;
+using testing_support::ShotUi;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

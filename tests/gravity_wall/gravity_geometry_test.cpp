@@ -1,11 +1,13 @@
 // The gravity wall's section drawing as data: labels, dimension texts and the cases where
-// parts are left out, on window and printer.
+// parts are left out, on window and printer; the top chain inside the sheet; data beyond the
+// drawable range refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "balance_wall/wall_file.h"
 #include "gravity_wall/gravity_geometry.h"
 #include "tests/balance_wall/wall_test_support.h"
 
@@ -39,10 +41,12 @@ TEST(GravityDrawing, ExampleOnWindowAndPrinter) {
   EXPECT_EQ(Count(w, draw::Step::Point), 16);
   EXPECT_EQ(Count(w, draw::Step::EndDoc), 0);
   EXPECT_EQ(p.steps.back().kind, draw::Step::EndDoc);
-  // Scale: 1.5 times the section each way.
-  EXPECT_EQ(w.steps.front().kind, draw::Step::Scale);
-  EXPECT_NEAR(w.steps.front().x2, 4.5, 1e-5);
-  EXPECT_NEAR(w.steps.front().y2, 6.75, 1e-5);
+  // Scale: 1.5 times the section each way, from the left edge and down to the bottom edge.
+  const draw::Step& scale = w.steps.front();
+  EXPECT_EQ(scale.kind, draw::Step::Scale);
+  EXPECT_EQ(scale.x, 0);
+  EXPECT_NEAR(scale.x2, 4.5, 1e-5);
+  EXPECT_NEAR(scale.y + scale.y2, 6.75, 1e-5);
 }
 
 TEST(GravityDrawing, WindowAndPrinterPlaceTheirOwnItems) {
@@ -63,6 +67,16 @@ TEST(GravityDrawing, WindowAndPrinterPlaceTheirOwnItems) {
     EXPECT_NEAR(texts[1]->y, texts[0]->y, 1e-6);                        // "E'"
     EXPECT_NEAR(texts[13]->x, DX / 2 - c * TW, 1e-5);                   // H0 value
     EXPECT_NEAR(texts[14]->x, 3.6 - c * TW, 1e-5);                      // H1 value
+  }
+}
+
+// The top chain's extension lines reach 5 TH above the crest, 0.5 TH of the sheet's margin
+// less; the sheet's top is raised to hold them, on the window and on the printed page.
+TEST(GravityDrawing, TopChainStaysInsideTheSheet) {
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    SCOPED_TRACE(target == draw::Target::Window ? "window" : "printer");
+    const double TH = 5.85 / (target == draw::Target::Window ? 40 : 60);
+    ExpectInsideTheTopEdge(GravitySectionDrawing(Example(), target), TH);
   }
 }
 
@@ -89,6 +103,32 @@ TEST(GravityDrawing, DimensionTextsInMillimetres) {
   EXPECT_EQ(DimensionText(0.35f), " 350 ");
   EXPECT_EQ(DimensionText(1.2f), " 1200 ");
   EXPECT_EQ(DimensionText(0.5f), " 500 ");
+}
+
+// A width of 3E+38 m (the project file kept in the test data) would scale the sheet to an
+// infinite width; a toe of 4E+35 m would be labelled " Inf ". Both are refused, naming the value.
+TEST(GravityDrawing, DataBeyondTheDrawableRangeAreRefusedNamingTheValue) {
+  WallData fromFile;
+  ASSERT_TRUE(ReadWallProject(WallProgram::Gravity,
+                              std::filesystem::path(TEST_DATA_DIR) / "huge_width.tl", fromFile)
+                  .ok);
+  WallData longToe = Example();
+  longToe.B1 = 4e35f;
+  struct Case {
+    const char* what;
+    WallData data;
+    const char* named;
+  };
+  for (const Case& c : {Case{"crest from the file", fromFile, "B0 = 3E+38"},
+                        Case{"long toe", longToe, "B1 = 4E+35"}}) {
+    for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+      SCOPED_TRACE(c.what);
+      const WallDrawing g = GravitySectionDrawing(c.data, target);
+      EXPECT_FALSE(g.ok);
+      EXPECT_TRUE(g.steps.empty());
+      EXPECT_NE(g.message.find(c.named), std::string::npos) << g.message;
+    }
+  }
 }
 
 TEST(GravityDrawing, NothingToDrawWithoutWidthOrHeight) {

@@ -1,0 +1,87 @@
+// Screenshots of the two wall programs' section drawings under xvfb (not a test): the example
+// wall opened and computed, the drawing window browsed on screen, then printed to a PDF file.
+// Usage: wall_shots Ostrake|Vintrel program-folder shots-folder
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <cstdio>
+#include <memory>
+
+#include "balance_wall/balance_window.h"
+#include "balance_wall/wall_file.h"
+#include "gravity_wall/gravity_window.h"
+#include "platform/printing.h"
+#include "platform/program.h"
+#include "platform/ui.h"
+#include "shell/sheetwindow.h"
+#include "tests/support/shots.h"
+
+namespace {
+
+using testing_support::Screen;
+using testing_support::Settle;
+using testing_support::ShotUi;
+
+// The worked examples of the two programs' tests.
+wall::WallData Example(bool balance) {
+  wall::WallData d;
+  if (balance) {
+    d.C = "衡重一";
+    d.B0 = 0.5f, d.B1 = 0.8f, d.B2 = 0.5f, d.B3 = 0.6f, d.B4 = 0.8f, d.B5 = 1, d.BD = 3;
+    d.H0 = 6, d.H1 = 0.6f, d.H2 = 2, d.H3 = 1.5f, d.H4 = 2.5f;
+    d.C0 = 2.2f, d.C1 = 1.8f, d.C2 = 1.9f, d.C3 = 2.4f, d.f = 0.45f, d.F1 = 30, d.F2 = 35;
+  } else {
+    d.C = "挡墙一";
+    d.B0 = 0.6f, d.B1 = 0.3f, d.B2 = 0.8f, d.B3 = 0.4f, d.B4 = 0.6f, d.B5 = 0.3f;
+    d.H0 = 4, d.H1 = 0.5f, d.H3 = 2, d.H4 = 2;
+    d.C0 = 2.2f, d.C1 = 1.8f, d.C3 = 2.4f, d.f = 0.45f, d.F1 = 30;
+  }
+  return d;
+}
+
+// Opens, computes and draws; the drawing window browsed, then printed.
+template <class Program>
+void Shoot(Program& program, const QString& compute, const QString& shots, const QString& tag) {
+  program.Main().showMaximized();
+  program.Main().Dispatch("Open");
+  program.Main().Dispatch(compute);
+  program.Main().Dispatch("Pic");
+  shell::SheetWindow* w = program.Drawing();
+  if (!w) return;
+  Settle();
+  w->MenuItem("Comm1")->trigger();
+  Screen(shots + "/" + tag + "_window.png");
+  w->MenuItem("Comm2")->trigger();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 4) {
+    std::printf("usage: wall_shots Ostrake|Vintrel program-folder shots-folder\n");
+    return 2;
+  }
+  const QString name = argv[1], folder = argv[2], shots = argv[3];
+  const bool balance = name == "Ostrake";
+  QDir().mkpath(folder);
+  QDir().mkpath(shots);
+  platform::SetProgramName(name);
+  platform::SetProgramFolder(folder);
+  const QString project = folder + (balance ? "/example.dat" : "/example.tl");
+  wall::WriteWallProject(balance ? wall::WallProgram::Balance : wall::WallProgram::Gravity,
+                         project.toStdString(), Example(balance));
+  platform::ThePrinter().setOutputFormat(QPrinter::PdfFormat);
+  platform::ThePrinter().setOutputFileName(shots + "/" + name + "_printed.pdf");
+  ShotUi ui(project);
+  platform::SetUi(&ui);
+  if (balance) {
+    wall::BalanceMain program;
+    Shoot(program, "Out", shots, name);
+  } else {
+    wall::GravityMain program;
+    Shoot(program, "Link", shots, name);
+  }
+  platform::SetUi(nullptr);
+  return 0;
+}
