@@ -66,6 +66,7 @@ shell::HelpProfile Help() {
   h.readName = kHelpReadName;
   for (const std::string& line : UsageText()) h.text << Q(line);
   h.textWidthFactor = 1;
+  h.textHeightFactor = 0.9;
   h.heightFactor = 1;
   h.images.clear();
   h.printCaption = "打 印";
@@ -107,6 +108,7 @@ shell::Profile QuarnelApp::MakeProfile() {
   p.guards = {{"Prin", kNotComputed}, {"Clink", kNotComputed}};
   p.viewer.objectName = "Form6";
   p.viewer.caption = "浏览打印";
+  p.viewer.browseTop = "游 览";
   p.viewer.setupCaption = "设置打印属性";
   p.viewer.pages = {{"Lone", "Pone", "基本资料", "HD-2A.OUT"}, {"Ltwo", "Ptwo", "计算成果", "HD-2B.OUT"}};
   p.viewer.printSize = 0;  // the page prints set the font name only

@@ -110,7 +110,7 @@ void HelpWindow::PlaceBox() {
   if (layout() != nullptr) layout()->activate();  // the body follows the window's size now
   QWidget* body = Body() != nullptr ? Body() : this;
   const int w = static_cast<int>(profile_.textWidthFactor * body->width());
-  const int h = body->height();
+  const int h = static_cast<int>(profile_.textHeightFactor * body->height());
   box_->move(0, 0);
   box_->resize(w, h > 0 ? h : box_->height());
   if (profile_.images.empty()) return;

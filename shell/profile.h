@@ -132,6 +132,7 @@ struct HelpProfile {
   QStringList text;      // the usage text, one entry per line
   bool locked = true;    // the box cannot be typed into
   double textWidthFactor = 1.3 / 1.95;  // of the window's inner width
+  double textHeightFactor = 1;          // of the window's inner height
   double heightFactor = 1 / 1.1;        // window height × screen height
   // The pictures beside the text, at their design places.
   std::vector<ImagePlace> images = {{"Image1", 7920, 0, 3960, 5340, {}}};

@@ -148,6 +148,8 @@ TEST_F(QuarnelTest, ComputationWritesThePagesAndOpensTheResults) {
   EXPECT_EQ(ui.Messages().mid(ui.Messages().size() - 2),
             QStringList({"由于文件短,已在第一页显示完", "由于文件短,已在第一页打印完毕"}));
   EXPECT_EQ(viewer->MenuItem("Pone")->text(), "基本资料`");
+  EXPECT_EQ(viewer->MenuItem("Lone")->text(), "基本资料");
+  EXPECT_EQ(viewer->windowTitle(), "浏览打印");
 }
 
 TEST_F(QuarnelTest, BadDataIsRefusedAndNothingIsWritten) {

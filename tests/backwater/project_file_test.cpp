@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "common/textfile.h"
 #include "tests/backwater/fixtures.h"
@@ -122,6 +123,23 @@ TEST(ProjectFile, NameThatTheFileCannotHoldIsNotWritten) {
   EXPECT_FALSE(SaveProjectFile(path, p, &error));
   EXPECT_NE(error.find("第 1 断面地点不能含有双引号"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(path));
+  // A file saved before stays whole when a later save cannot be written.
+  ASSERT_TRUE(SaveProjectFile(path, TwoSections(), &error));
+  const auto before = common::ReadBytes(path);
+  p.AA2[1] = "\xF0\x9F\x98\x80";  // not in the Chinese code page
+  EXPECT_FALSE(SaveProjectFile(path, p, &error));
+  EXPECT_EQ(common::ReadBytes(path), before);
+  std::filesystem::remove(path);
+}
+
+TEST(ProjectFile, ExtremeValuesReadBack) {
+  Project p = TwoSections();
+  p.L[1] = 3.4e38f;
+  p.Z0 = -1e-38f;
+  p.Q[1] = std::numeric_limits<float>::denorm_min();
+  const auto back = ParseProjectFile(Utf8Of(p), nullptr);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, p);
 }
 
 }  // namespace
