@@ -158,8 +158,9 @@ bool SchematicWindow::PrintWindow() {
       c.Print(Text(k.name));
     }
   }
+  const bool started = !printer.Failed();  // a printer that fails has said why
   c.EndDoc();
-  return !printer.Failed();  // a printer that fails has said why
+  return started && !printer.Failed();
 }
 
 platform::Form* MakeSchematic(std::function<void()> showMain) {

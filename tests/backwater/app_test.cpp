@@ -14,6 +14,7 @@
 #include "backwater/profile_drawing.h"
 #include "backwater/project_file.h"
 #include "backwater/report.h"
+#include "backwater/schematic.h"
 #include "common/textfile.h"
 #include "fixtures.h"
 #include "platform/printing.h"
@@ -267,6 +268,7 @@ TEST_F(QuarnelTest, ProfileDrawingPagesOnTheWindowAndThePrinter) {
   w->MenuItem("comm1")->trigger();
   EXPECT_EQ(ui.Messages(), QStringList(QVector<QString>(pages - 1, "回车显示下页").toList()));
   ui.ClearLog();
+  platform::UsePdfFallbackIfNoPrinter();
   w->MenuItem("comm2")->trigger();
   QStringList printed(QVector<QString>(pages - 1, "回车打印下页").toList());
   printed << "打印完毕";
@@ -286,6 +288,21 @@ TEST_F(QuarnelTest, HelpAndSchematicWindows) {
   ASSERT_TRUE(app->Schematic());
   EXPECT_EQ(app->Schematic()->windowTitle(), "工程示意图");
   EXPECT_TRUE(app->Schematic()->Text("Label1").startsWith("工程输入主要数据："));
+  // Both print on the program's printer (here its PDF file), without a message.
+  platform::UsePdfFallbackIfNoPrinter();
+  QFile::remove(platform::PdfFallbackPath());
+  EXPECT_TRUE(static_cast<SchematicWindow*>(app->Schematic())->PrintWindow());
+  EXPECT_TRUE(QFile::exists(platform::PdfFallbackPath()));
+  QFile::remove(platform::PdfFallbackPath());
+  EXPECT_TRUE(main->Help()->PrintHelp());
+  EXPECT_TRUE(QFile::exists(platform::PdfFallbackPath()));
+  EXPECT_TRUE(ui.Messages().isEmpty());
+  // A printer that cannot print says so once, and the print reports it.
+  platform::ThePrinter().setOutputFileName(folder.File("无此文件夹/打印.pdf"));
+  EXPECT_FALSE(static_cast<SchematicWindow*>(app->Schematic())->PrintWindow());
+  EXPECT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log().back().title, "出错窗口");
+  platform::UsePdfFallbackIfNoPrinter();
 }
 
 TEST_F(QuarnelTest, PrinterFontKeepsTheLastChoice) {
