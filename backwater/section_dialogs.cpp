@@ -243,8 +243,9 @@ std::vector<Control> TableControls(const TableSpec& s) {
     }
   }
   if (!s.note.isEmpty())
-    c.push_back({"Label4", Kind::Label, s.note, 240, s.top + s.perHalf * s.pitch + 600,
-                 s.width - 480, 300, kSong, 9});
+    c.push_back({"Label4", Kind::Label, s.note, 240,
+                 s.top + s.perHalf * s.pitch + (s.buttonsBelow ? 600 : 180), s.width - 480, 300,
+                 kSong, 9});
   const double bx = s.buttonsBelow ? s.width / 2 - 1700 : 2 * s.halfWidth + 240;
   const double by = s.buttonsBelow ? s.top + s.perHalf * s.pitch + 120 : s.top + 600;
   c.push_back({"Command1", Kind::Button, "确  定", bx, by, 1215, 420});
