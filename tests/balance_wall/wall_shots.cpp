@@ -1,18 +1,19 @@
 // Screenshots of the two wall programs' section drawings under xvfb (not a test): the example
 // wall opened and computed, the drawing window browsed on screen, then printed to a PDF file.
-// Usage: wall_shots Ostrake|Vintrel program-folder shots-folder
+// Usage: wall_shots Ostrake|Vintrel program-folder shots-folder [project-file]
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
 #include <cstdio>
 #include <memory>
 
-#include "balance_wall/balance_window.h"
+#include "balance_wall/balance_app.h"
 #include "balance_wall/wall_file.h"
-#include "gravity_wall/gravity_window.h"
+#include "gravity_wall/gravity_app.h"
 #include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/ui.h"
+#include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
 #include "tests/support/shots.h"
 
@@ -40,12 +41,14 @@ wall::WallData Example(bool balance) {
 }
 
 // Opens, computes and draws; the drawing window browsed, then printed.
-template <class Program>
-void Shoot(Program& program, const QString& compute, const QString& shots, const QString& tag) {
-  program.Main().showMaximized();
-  program.Main().Dispatch("Open");
-  program.Main().Dispatch(compute);
-  program.Main().Dispatch("Pic");
+template <class App>
+void Shoot(const QString& compute, const QString& shots, const QString& tag) {
+  shell::MainWindow main(App::MakeProfile());
+  App program(main);
+  main.showMaximized();
+  main.Dispatch("Open");
+  main.Dispatch(compute);
+  main.Dispatch("Pic");
   shell::SheetWindow* w = program.Drawing();
   if (!w) return;
   Settle();
@@ -59,7 +62,7 @@ void Shoot(Program& program, const QString& compute, const QString& shots, const
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 4) {
-    std::printf("usage: wall_shots Ostrake|Vintrel program-folder shots-folder\n");
+    std::printf("usage: wall_shots Ostrake|Vintrel program-folder shots-folder [project-file]\n");
     return 2;
   }
   const QString name = argv[1], folder = argv[2], shots = argv[3];
@@ -68,20 +71,20 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(shots);
   platform::SetProgramName(name);
   platform::SetProgramFolder(folder);
-  const QString project = folder + (balance ? "/example.dat" : "/example.tl");
-  wall::WriteWallProject(balance ? wall::WallProgram::Balance : wall::WallProgram::Gravity,
-                         project.toStdString(), Example(balance));
+  QString project = argc > 4 ? QString(argv[4]) : QString();
+  if (project.isEmpty()) {  // the worked example
+    project = folder + (balance ? "/example.dat" : "/example.tl");
+    wall::WriteWallProject(balance ? wall::WallProgram::Balance : wall::WallProgram::Gravity,
+                           project.toStdString(), Example(balance));
+  }
   platform::ThePrinter().setOutputFormat(QPrinter::PdfFormat);
   platform::ThePrinter().setOutputFileName(shots + "/" + name + "_printed.pdf");
   ShotUi ui(project);
   platform::SetUi(&ui);
-  if (balance) {
-    wall::BalanceMain program;
-    Shoot(program, "Out", shots, name);
-  } else {
-    wall::GravityMain program;
-    Shoot(program, "Link", shots, name);
-  }
+  if (balance)
+    Shoot<wall::BalanceApp>("Out", shots, name);
+  else
+    Shoot<wall::GravityApp>("Link", shots, name);
   platform::SetUi(nullptr);
   return 0;
 }
