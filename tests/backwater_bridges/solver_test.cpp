@@ -217,3 +217,40 @@ TEST(StepReach, AnEstimateWhereTheSectionCarriesNoFlowIsHalvedInsideTheTable) {
   EXPECT_LT(res.ZC, up.Z[up.Top()]);
   EXPECT_LT(std::fabs(Imbalance(r, res)), 0.0101);
 }
+
+TEST(StepReach, TwoTrialsWithOneEnergyFallBackToHalving) {
+  // Narrow upstream levels: two secant trials meet the same energy value; halving between the
+  // table levels closes the balance.
+  const SectionTable down = MakeTable({10, 10.6700277f, 11.5905876f},
+                                      {35.0775223f, 40.9842491f, 54.7061157f}, std::vector<Real>(3, 0),
+                                      22.7187996f, 0.03f, 0.04f);
+  const SectionTable up = MakeTable(
+      {10.6290598f, 10.7618027f, 10.8940525f, 12.4767675f, 14.0352507f, 14.8763905f},
+      {15.8258085f, 8.47682381f, 0.5f, 0.845828772f, 0.5f, 16.8198547f}, std::vector<Real>(6, 0),
+      18.3433018f, 0.03f, 0.04f);
+  Reach r = MakeReach(down, up, 12.2221107f, 19.0232716f, 910.644104f, -0.5f);
+  r.A = 1.15358436f;
+  const ReachResult res = StepReach(r);
+  ASSERT_TRUE(res.ok) << res.error;
+  EXPECT_LT(std::fabs(Imbalance(r, res)), 0.0101);
+}
+
+TEST(StepReach, ASectionWhoseBalanceCannotBeFoundIsNamed) {
+  // The upstream section narrows to half a metre above its middle levels: its energy value
+  // stays metres below the target at every level, so no level balances the reach. The secant
+  // steps do not settle, no pair of levels brackets the target, and the search stops naming
+  // section 4.
+  const SectionTable down = MakeTable(
+      {10, 11.1785021f, 11.8365469f, 13.1339226f, 14.6314459f, 15.6018372f},
+      {30.0981045f, 36.4416733f, 46.3316879f, 61.5594025f, 59.6103401f, 62.8793755f},
+      std::vector<Real>(6, 0), 2.17154932f, 0.03f, 0.04f);
+  const SectionTable up =
+      MakeTable({10.9136438f, 11.3992958f, 12.0497704f, 12.541832f, 13.6268167f},
+                {12.2797947f, 13.7499018f, 11.5997944f, 0.70104146f, 0.5f}, std::vector<Real>(5, 0),
+                3.84179401f, 0.03f, 0.04f);
+  Reach r = MakeReach(down, up, 12.0568237f, 99.8724289f, 1422.60986f, -0.5f);
+  r.A = 1.17197716f;
+  const ReachResult res = StepReach(r);
+  EXPECT_FALSE(res.ok);
+  EXPECT_NE(res.error.find("第 4 断面的水位试算不收敛"), std::string::npos) << res.error;
+}
