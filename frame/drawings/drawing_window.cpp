@@ -1,10 +1,46 @@
 // Form13, the frame's result-drawing window: its menu rows on the shell's sheet window.
 #include "frame/drawings/drawing_window.h"
 
+#include "frame/drawings/diagram_sheets.h"
 #include "frame/drawings/load_sketch.h"
 #include "shell/mainwindow.h"
 
 namespace frame::drawings {
+
+namespace {
+
+// The menu rows: every sheet browsed on the window (clearing it first), the printer set-up,
+// every sheet printed (the shear and axial-force sheets clear the window once printed), exit.
+std::vector<shell::SheetRow> Form13Rows(const Project& project) {
+  const shell::SheetBuilder sketch = [&project](draw::Target t) { return LoadSketch(project, t); };
+  auto diagram = [&project](Force force) -> shell::SheetBuilder {
+    return [&project, force](draw::Target t) { return DiagramSheet(project, force, t); };
+  };
+  const QString browse = QStringLiteral("浏 览"), print = QStringLiteral("打 印");
+  const auto window = draw::Target::Window, printer = draw::Target::Printer;
+  return {
+      shell::SheetItem(browse, "Comm3", QStringLiteral("浏览荷载草图"), "Comman3d", sketch,
+                       window, true),
+      shell::SheetItem(browse, "Comm3", QStringLiteral("浏览弯矩(M)图"), "Comman3",
+                       diagram(Force::Moment), window, true),
+      shell::SheetItem(browse, "Comm3", QStringLiteral("浏览前力(Q)图"), "Comman3a",
+                       diagram(Force::Shear), window, true),
+      shell::SheetItem(browse, "Comm3", QStringLiteral("浏览轴向力(N)图"), "Comman3b",
+                       diagram(Force::Axial), window, true),
+      shell::SetupItem(print, "Comm1", QStringLiteral("设置打印机"), "Comman1C"),
+      shell::SheetItem(print, "Comm1", QStringLiteral("打印荷载草图"), "Comman1d", sketch,
+                       printer, false),
+      shell::SheetItem(print, "Comm1", QStringLiteral("打印弯矩(M)图"), "Comman1",
+                       diagram(Force::Moment), printer, false),
+      shell::SheetItem(print, "Comm1", QStringLiteral("打印剪力(Q)图"), "Comman1a",
+                       diagram(Force::Shear), printer, true),
+      shell::SheetItem(print, "Comm1", QStringLiteral("打印轴向力(N)图"), "Comman1b",
+                       diagram(Force::Axial), printer, true),
+      shell::ExitItem(QStringLiteral("退 出"), {}, {}, "Comman2"),
+  };
+}
+
+}  // namespace
 
 shell::SheetWindowProfile Form13Profile(const Project& project, std::function<bool()> ready) {
   shell::SheetWindowProfile p;
@@ -14,17 +50,7 @@ shell::SheetWindowProfile Form13Profile(const Project& project, std::function<bo
   p.height = 6675;
   p.widthFactor = 1.0;
   p.heightFactor = 1 / 1.1;
-  const shell::SheetBuilder sketch = [&project](draw::Target t) { return LoadSketch(project, t); };
-  const QString browse = QStringLiteral("浏 览"), print = QStringLiteral("打 印");
-  // The moment, shear and axial-force diagrams join the two menus after the load sketch.
-  p.rows = {
-      shell::SheetItem(browse, "Comm3", QStringLiteral("浏览荷载草图"), "Comman3d", sketch,
-                       draw::Target::Window, true),
-      shell::SetupItem(print, "Comm1", QStringLiteral("设置打印机"), "Comman1C"),
-      shell::SheetItem(print, "Comm1", QStringLiteral("打印荷载草图"), "Comman1d", sketch,
-                       draw::Target::Printer, false),
-      shell::ExitItem(QStringLiteral("退 出"), {}, {}, "Comman2"),
-  };
+  p.rows = Form13Rows(project);
   p.ready = std::move(ready);
   p.notReady = shell::kNotComputed;
   return p;

@@ -1,5 +1,6 @@
 // The frame's result-drawing window Form13 ("成果图") as rows of the shell's sheet window:
-// browse and print the load sketch, set up the printer, exit.
+// browse and print the load sketch and the moment, shear and axial-force diagrams, set up the
+// printer, exit.
 #pragma once
 #include <QPointer>
 #include <functional>

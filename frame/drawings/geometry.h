@@ -58,6 +58,20 @@ struct Grid {
   void Resize(int n, int p);  // every element 0
 };
 
+// Where a glyph or a diagram is drawn: the sheet's geometry, the window's fields, the drawing
+// arrays and the list; I, J, K the storey (level), row and node being drawn.
+struct Pen {
+  const Frame& f;
+  Fields& w;
+  Grid& g;
+  draw::List& out;
+  int I = 0, J = 0, K = 0;
+
+  double H() const { return f.H1[I]; }
+  double X() const { return g.XK[K]; }
+  double Y() const { return g.YK[K]; }
+};
+
 // WF = sum of the spans, HF = sum of the storey heights, each running sum in single precision.
 void Extents(const Frame& f, Fields& w);
 // The frame's extents and margins: Extents, then DY = 0.2·HF and DX = 0.6·L1(1).

@@ -10,20 +10,6 @@
 
 namespace frame::drawings {
 
-// Where a glyph is drawn: the sheet's geometry, the window's fields, the drawing arrays and the
-// list; I, J, K the storey (level), row and node being drawn.
-struct Pen {
-  const Frame& f;
-  Fields& w;
-  Grid& g;
-  draw::List& out;
-  int I = 0, J = 0, K = 0;
-
-  double H() const { return f.H1[I]; }
-  double X() const { return g.XK[K]; }
-  double Y() const { return g.YK[K]; }
-};
-
 // The state every load pass starts from: red, font size 8, not bold, line width 1.
 void LoadState(Pen& s);
 

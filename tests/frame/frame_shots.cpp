@@ -1,7 +1,7 @@
 // Screenshots of the frame program's window under xvfb (not a test): the real main window
-// and commands, the report pages, the load sketch browsed and printed; only the open-file
-// dialog is answered with the example project and the message boxes are confirmed at once,
-// each written to stdout.
+// and commands, the report pages, the load sketch and the moment, shear and axial-force
+// diagrams browsed and printed; only the open-file dialog is answered with the example
+// project and the message boxes are confirmed at once, each written to stdout.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -58,10 +58,22 @@ int main(int argc, char* argv[]) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* form = qobject_cast<shell::SheetWindow*>(top);
     if (form == nullptr || !form->isVisible()) continue;
-    form->findChild<QAction*>(QStringLiteral("Comman3d"))->trigger();
-    Screen(shots + "/frame_core_5_sketch.png");
-    form->findChild<QAction*>(QStringLiteral("Comman1d"))->trigger();
-    std::printf("printed to %s\n", platform::ThePrinter().outputFileName().toUtf8().constData());
+    // Each sheet browsed (a screenshot) and printed (a PDF of its own in the shots folder).
+    const struct {
+      const char *browse, *print, *name;
+    } sheets[] = {{"Comman3d", "Comman1d", "5_sketch"},
+                  {"Comman3", "Comman1", "6_moment"},
+                  {"Comman3a", "Comman1a", "7_shear"},
+                  {"Comman3b", "Comman1b", "8_axial"}};
+    for (const auto& sheet : sheets) {
+      form->findChild<QAction*>(QString::fromLatin1(sheet.browse))->trigger();
+      Screen(shots + "/frame_core_" + sheet.name + ".png");
+      const QString pdf = shots + "/frame_printed_" + sheet.name + ".pdf";
+      if (platform::ThePrinter().outputFormat() == QPrinter::PdfFormat)
+        platform::ThePrinter().setOutputFileName(pdf);
+      form->findChild<QAction*>(QString::fromLatin1(sheet.print))->trigger();
+      std::printf("printed to %s\n", platform::ThePrinter().outputFileName().toUtf8().constData());
+    }
   }
   platform::SetUi(nullptr);
   return 0;

@@ -1,6 +1,7 @@
 // The frame's drawing window Form13 from the main window's results item: its menus, the load
-// sketch browsed and printed, and the refusals (data no longer computed, a frame without
-// extent, a printer that fails) before anything is cleared or printed.
+// sketch and the diagrams browsed and printed (which printed sheets clear the window), and the
+// refusals (data no longer computed, a frame without extent, a printer that fails) before
+// anything is cleared or printed.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include "platform/printing.h"
 #include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
+#include "tests/frame/drawings/diagram_fixture.h"
 #include "tests/frame/drawings/sketch_fixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
@@ -67,8 +69,11 @@ TEST_F(Form13Test, MenusAndPlacement) {
       for (QAction* a : top->menu()->actions()) entry += " " + a->text() + "=" + a->objectName();
     tree << entry;
   }
-  EXPECT_EQ(tree, (QStringList{"浏 览(Comm3) 浏览荷载草图=Comman3d",
-                               "打 印(Comm1) 设置打印机=Comman1C 打印荷载草图=Comman1d",
+  EXPECT_EQ(tree, (QStringList{"浏 览(Comm3) 浏览荷载草图=Comman3d 浏览弯矩(M)图=Comman3 "
+                               "浏览前力(Q)图=Comman3a 浏览轴向力(N)图=Comman3b",
+                               "打 印(Comm1) 设置打印机=Comman1C 打印荷载草图=Comman1d "
+                               "打印弯矩(M)图=Comman1 打印剪力(Q)图=Comman1a "
+                               "打印轴向力(N)图=Comman1b",
                                "退 出(Comman2)"}));
   EXPECT_EQ(form->pos(), QPoint(0, 0));
 }
@@ -83,6 +88,30 @@ TEST_F(Form13Test, BrowseDrawsAndPrintLeavesTheWindow) {
   Trigger("Comman1d");
   EXPECT_TRUE(Printed());
   EXPECT_EQ(Pixels(qRgb(255, 0, 0)), red);
+  EXPECT_TRUE(ui.log().empty());
+}
+
+// Each diagram browsed draws its outline, black beam values and red column values; printing
+// the moment sheet leaves the window as it is, printing the shear or axial-force sheet clears it.
+TEST_F(Form13Test, DiagramsBrowsedAndPrinted) {
+  app.project() = frametest::Computed(frametest::HelpExample());
+  const struct {
+    const char *browse, *print;
+    bool clears;
+  } sheets[] = {{"Comman3", "Comman1", false},
+                {"Comman3a", "Comman1a", true},
+                {"Comman3b", "Comman1b", true}};
+  for (const auto& sheet : sheets) {
+    Trigger(sheet.browse);
+    const int red = Pixels(qRgb(255, 0, 0));
+    EXPECT_GT(red, 100) << sheet.browse;
+    EXPECT_GT(Pixels(qRgb(0, 0, 255)), 100) << sheet.browse;
+    EXPECT_GT(Pixels(qRgb(0, 0, 0)), 100) << sheet.browse;
+    QFile::remove(pdf());
+    Trigger(sheet.print);
+    EXPECT_TRUE(Printed()) << sheet.print;
+    EXPECT_EQ(Pixels(qRgb(255, 0, 0)), sheet.clears ? 0 : red) << sheet.print;
+  }
   EXPECT_TRUE(ui.log().empty());
 }
 
@@ -108,7 +137,9 @@ TEST_F(Form13Test, RefusalsLeaveThePictureAndThePrinter) {
   for (const Case& c : cases) {
     app.project() = frametest::EveryLoadFrame();
     c.change(app.project());
-    for (const char* item : {"Comman3d", "Comman1d"}) {
+    for (const char* item :
+         {"Comman3d", "Comman3", "Comman3a", "Comman3b", "Comman1d", "Comman1", "Comman1a",
+          "Comman1b"}) {
       ui.ClearLog();
       Trigger(item);
       ASSERT_EQ(ui.log().size(), 1u) << c.what << " " << item;

@@ -1,0 +1,321 @@
+// The moment, shear and axial-force sheets as a whole: the ordinates of computed frames where
+// their results say, compound columns and their foot values, the dotted hatch, the page, the
+// refusals, and frames without anything to scale by.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "frame/drawings/diagram_sheets.h"
+#include "tests/frame/drawings/diagram_fixture.h"
+
+namespace frame::drawings {
+namespace {
+
+using draw::DrawnLine;
+using frametest::HasLine;
+using frametest::TextsOf;
+
+const DiagramProfile* const kAllProfiles[] = {&kWindowMoment, &kPrinterMoment, &kWindowShear,
+                                              &kPrinterShear, &kWindowAxial,   &kPrinterAxial};
+
+// Whether some line ends (or starts) at the point.
+bool Touches(const std::vector<DrawnLine>& lines, double x, double y) {
+  for (const DrawnLine& l : lines)
+    if ((std::fabs(l.x2 - x) < 1e-4 && std::fabs(l.y2 - y) < 1e-4) ||
+        (std::fabs(l.x1 - x) < 1e-4 && std::fabs(l.y1 - y) < 1e-4))
+      return true;
+  return false;
+}
+
+// Where each sheet lays off a value, as its notes say: moments on the tension side (a beam's
+// left end below, its right end above, a column's top left, its foot right); shears above
+// beams and left of columns at both ends; axial forces as bands, half each side.
+struct Sides {
+  double left, right, top, foot;
+  bool band;
+};
+Sides SidesOf(Force force) {
+  switch (force) {
+    case Force::Moment:
+      return {1, -1, -1, 1, false};
+    case Force::Shear:
+      return {-1, -1, -1, -1, false};
+    default:
+      return {0.5, 0.5, 0.5, 0.5, true};
+  }
+}
+
+// A frame's sheet for one profile, with its node places and ordinate scale.
+struct Drawn {
+  const Project& p;
+  const DiagramProfile& profile;
+  draw::Sheet sheet = DiagramSheet(p, profile);
+  frametest::Placed s = frametest::Place(p, profile);
+  double sc = frametest::ScaleOf(p, profile);
+  std::vector<DrawnLine> lines = draw::LinesOf(sheet.steps);
+  Sides side = SidesOf(profile.force);
+
+  double X(int k) const { return s.g.XK[k]; }
+  double Y(int k) const { return s.g.YK[k]; }
+  // The ordinate of a member end as the sheet's rule lays it off.
+  double O(Real v, double factor) const { return v * sc * factor; }
+  // Whether the member end's ordinate is drawn: a line from the axis, or a band.
+  bool BeamOrdinate(double x, double y, double o) const {
+    return side.band ? HasLine(lines, x, y - o, x, y + o) : HasLine(lines, x, y, x, y + o);
+  }
+  bool ColumnOrdinate(double x, double y, double o) const {
+    return side.band ? HasLine(lines, x + o, y, x - o, y) : HasLine(lines, x, y, x + o, y);
+  }
+};
+
+// The end values and foundation values a sheet of the force draws.
+const NodeEnds<Real>& Ends(const Project& p, Force force) {
+  return force == Force::Moment ? p.M : force == Force::Shear ? p.Q : p.NA;
+}
+const List<Real>& Foundation(const Project& p, Force force) {
+  return force == Force::Moment ? p.MG : force == Force::Shear ? p.QG : p.VG;
+}
+
+// The help example: beams 1–2, 4–5 and 5–6; node 3 has no left beam, so the right column runs
+// from node 6 to the ground; the left column is loaded (curved moments).
+struct HelpColumn {
+  int top, foot, row;  // foot 0: the ground
+};
+constexpr HelpColumn kHelpColumns[] = {{1, 0, 1}, {2, 0, 2}, {4, 1, 1}, {5, 2, 2}, {6, 0, 3}};
+
+TEST(DiagramSheets, TheHelpExampleWhereItsResultsSay) {
+  const Project p = frametest::Computed(frametest::HelpExample());
+  for (const DiagramProfile* profile : kAllProfiles) {
+    const Drawn d{p, *profile};
+    ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+    const NodeEnds<Real>& e = Ends(p, profile->force);
+    const Sides& r = d.side;
+    const char* what = profile->title;
+    for (int k : {1, 4, 5}) {
+      const double a = d.O(e(k, kRight), r.left), b = d.O(e(k + 1, kLeft), r.right);
+      EXPECT_TRUE(d.BeamOrdinate(d.X(k), d.Y(k), a)) << what << " beam " << k;
+      EXPECT_TRUE(d.BeamOrdinate(d.X(k + 1), d.Y(k), b)) << what << " beam " << k;
+      EXPECT_TRUE(HasLine(d.lines, d.X(k), d.Y(k) + a, d.X(k + 1), d.Y(k) + b)) << what << k;
+      if (profile->force == Force::Moment) {
+        EXPECT_FALSE(TextsOf(d.sheet.steps, ValueText(p.MM(k, kRight))).empty()) << k;
+      }
+    }
+    for (const HelpColumn& c : kHelpColumns) {
+      const double x = d.X(c.top), y = d.Y(c.top);
+      const double footY = c.foot ? d.Y(c.foot) : d.s.g.YI[0];
+      const Real foot = c.foot ? e(c.foot, kUp) : Foundation(p, profile->force)[c.row];
+      const double t = d.O(e(c.top, kDown), r.top), f = d.O(foot, r.foot);
+      EXPECT_TRUE(d.ColumnOrdinate(x, y, t)) << what << " column " << c.top;
+      EXPECT_TRUE(d.ColumnOrdinate(x, footY, f)) << what << " column " << c.top;
+      const bool curved = profile->force == Force::Moment && c.row == 1;
+      if (curved) {  // both halves reach the mid-height ordinate
+        EXPECT_TRUE(Touches(d.lines, x + d.O(p.MM(c.top, kDown), 1), (y + footY) / 2)) << c.top;
+      } else {
+        EXPECT_TRUE(HasLine(d.lines, x + t, y, x + f, footY)) << what << " column " << c.top;
+      }
+    }
+  }
+}
+
+// Each storey-1 edge node without its inner beam hands its column to the node above, whose
+// diagram reaches the foundation (foot value from the row's foundation table) or the node two
+// storeys down (that node's upper-column end); a compound column has no mid-height label.
+TEST(DiagramSheets, CompoundColumnsAndTheirFootValues) {
+  struct Case {
+    std::vector<int> beamless;  // nodes without their inner beam (rows 1 and 3)
+    int top, footNode, row;     // footNode 0: the foundation
+    double footDX, footDY;      // the foot label of the shear and axial sheets, in DX, DY
+  } cases[] = {
+      {{1, 6}, 4, 0, 1, -0.7, 0.05},
+      {{1, 6}, 9, 3, 3, 0.2, -0.15},
+      {{4, 3}, 7, 1, 1, -0.5, -0.15},
+      {{4, 3}, 6, 0, 3, 0.2, 0.05},
+  };
+  for (const Case& c : cases) {
+    Project p = frametest::Members(3, 3);
+    for (int k : c.beamless) {
+      const bool first = (k - 1) % 3 == 0;
+      p.H2(k, first ? kRight : kLeft) = 0;
+      p.H2(first ? k + 1 : k - 1, first ? kLeft : kRight) = 0;
+    }
+    for (int k = 1; k <= 9; ++k)
+      for (int e = 0; e < 4; ++e) {
+        const Real v = static_cast<Real>(k + 0.1 * e);
+        p.M(k, e) = p.Q(k, e) = p.NA(k, e) = v;
+        p.MM(k, e) = static_cast<Real>(100 + k + 10 * e);
+      }
+    for (int j = 1; j <= 3; ++j) p.MG(j) = p.QG(j) = p.VG(j) = static_cast<Real>(20 + j);
+    for (const DiagramProfile* profile : kAllProfiles) {
+      const Drawn d{p, *profile};
+      ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+      const Real foot = c.footNode ? p.M(c.footNode, kUp) : p.MG(c.row);
+      const int level = c.footNode ? (c.footNode - 1) / 3 + 1 : 0;
+      const double footY = d.s.g.YI[level];
+      EXPECT_TRUE(d.ColumnOrdinate(d.X(c.top), footY, d.O(foot, d.side.foot)))
+          << profile->title << " " << c.top;
+      const auto labels = TextsOf(d.sheet.steps, ValueText(foot));
+      ASSERT_EQ(labels.size(), 1u) << profile->title << " " << c.top;
+      if (profile->force != Force::Moment) {
+        EXPECT_NEAR(labels[0].x, d.X(c.top) + c.footDX * d.s.w.DX, 1e-4) << c.top;
+        EXPECT_NEAR(labels[0].y, footY + c.footDY * d.s.w.DY, 1e-4) << c.top;
+      }
+      EXPECT_TRUE(TextsOf(d.sheet.steps, ValueText(p.MM(c.top, kDown))).empty()) << c.top;
+    }
+  }
+}
+
+// An upper-storey column of the last row prints its top value as a plain number (on the
+// moment sheet when it is straight); every other label keeps four decimals.
+TEST(DiagramSheets, TheOnePlainLabel) {
+  Project p = frametest::Members(2, 3);
+  for (int k = 1; k <= 6; ++k)
+    for (int e = 0; e < 4; ++e) p.M(k, e) = p.Q(k, e) = p.NA(k, e) = static_cast<Real>(k + 0.25);
+  for (bool curved : {false, true}) {
+    p.KQ(6, kDown) = curved ? 1 : 0;
+    for (const DiagramProfile* profile : kAllProfiles) {
+      const draw::Sheet sheet = DiagramSheet(p, *profile);
+      const bool plain = !(curved && profile->force == Force::Moment);
+      EXPECT_EQ(TextsOf(sheet.steps, " 6.25").size(), plain ? 1u : 0u) << profile->title;
+      EXPECT_EQ(TextsOf(sheet.steps, " 3.2500").size(), 3u) << profile->title;  // node 3's ends
+    }
+  }
+}
+
+// The printer hatches the upper columns of the last and inner rows from their top node's
+// level, 11 lines a storey; every other column and every window column gets 10; a compound
+// column gets its lines over both storeys; every beam 10.
+TEST(AxialSheet, DottedHatchCounts) {
+  struct Case {
+    const char* what;
+    bool groundBeams;
+    const DiagramProfile* profile;
+    std::array<int, 4> rows;  // horizontal dotted lines on column rows 1..3, dotted beam lines
+  } cases[] = {
+      {"printer", true, &kPrinterAxial, {20, 21, 21, 40}},
+      {"window", true, &kWindowAxial, {20, 20, 20, 40}},
+      {"printer, compound edge columns", false, &kPrinterAxial, {20, 21, 22, 20}},
+      {"window, compound edge columns", false, &kWindowAxial, {20, 20, 20, 20}},
+  };
+  for (const Case& c : cases) {
+    Project p = frametest::Members(2, 3);
+    if (!c.groundBeams)
+      for (int k : {1, 2}) p.H2(k, kRight) = p.H2(k + 1, kLeft) = 0;
+    for (int k = 1; k <= 6; ++k)
+      for (int e = 0; e < 4; ++e) p.NA(k, e) = static_cast<Real>(k);
+    for (int j = 1; j <= 3; ++j) p.VG(j) = static_cast<Real>(j);
+    const Drawn d{p, *c.profile};
+    std::array<int, 4> counted{};
+    for (const DrawnLine& l : d.lines) {
+      if (l.style != draw::LineStyle::Dot) continue;
+      if (l.x1 == l.x2) ++counted[3];
+      for (int j = 1; j <= 3; ++j)
+        if (l.y1 == l.y2 && std::fabs((l.x1 + l.x2) / 2 - d.s.g.XJ[j]) < 1e-6) ++counted[j - 1];
+    }
+    EXPECT_EQ(counted, c.rows) << c.what;
+  }
+}
+
+// Where the reference value is 0 the sheet never divides by it: with no positive end moment
+// the largest magnitude scales it; with nothing at all the outline stands with zero ordinates.
+TEST(DiagramSheets, NothingPositiveAndNothingAtAll) {
+  Project p = frametest::Members(1, 2);
+  p.M(1, kRight) = -8, p.M(2, kLeft) = -2;
+  for (const DiagramProfile* profile : {&kWindowMoment, &kPrinterMoment}) {
+    const Drawn d{p, *profile};
+    ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+    EXPECT_TRUE(HasLine(d.lines, d.X(1), d.Y(1), d.X(1), d.Y(1) - 0.5));  // 0.5/(1·8)·8
+  }
+  const Project zero = frametest::Members(2, 3);
+  for (const DiagramProfile* profile : kAllProfiles) {
+    const draw::Sheet sheet = DiagramSheet(zero, *profile);
+    ASSERT_TRUE(sheet.ok) << profile->title;
+    EXPECT_TRUE(draw::AllFinite(sheet.steps));
+    int blue = 0;
+    for (const DrawnLine& l : draw::LinesOf(sheet.steps)) blue += l.color == draw::kBlue;
+    EXPECT_GT(blue, 10) << profile->title;
+    EXPECT_GE(TextsOf(sheet.steps, " 0.0000").size(), 8u) << profile->title;
+  }
+}
+
+// A loaded member of length 0 (a span of 0, a storey of height 0) is drawn straight.
+TEST(DiagramSheets, ALoadedMemberOfNoLengthIsStraight) {
+  struct Case {
+    const char* what;
+    std::function<void(Project&)> change;
+  } cases[] = {
+      {"span 0", [](Project& p) { p.L1(1) = 0, p.KQ(1, kRight) = 1; }},
+      {"storey 0", [](Project& p) { p.H1(2) = 0, p.KQ(5, kDown) = 1; }},
+  };
+  for (const Case& c : cases) {
+    Project p = frametest::Members(2, 3);
+    for (int k = 1; k <= 6; ++k)
+      for (int e = 0; e < 4; ++e) p.M(k, e) = p.MM(k, e) = static_cast<Real>(k - e);
+    c.change(p);
+    Project straight = p;
+    straight.KQ(1, kRight) = straight.KQ(5, kDown) = 0;
+    for (const DiagramProfile* profile : {&kWindowMoment, &kPrinterMoment}) {
+      const draw::Sheet sheet = DiagramSheet(p, *profile);
+      ASSERT_TRUE(sheet.ok) << c.what << ": " << sheet.message;
+      EXPECT_EQ(draw::LinesOf(sheet.steps).size(),
+                draw::LinesOf(DiagramSheet(straight, *profile).steps).size())
+          << c.what;
+    }
+  }
+}
+
+TEST(DiagramSheets, RefusedBeforeAnythingIsDrawn) {
+  Project one = frametest::Members(2, 1);
+  Project huge = frametest::Members(1, 2);
+  huge.M(1, kRight) = 1e-30f, huge.M(2, kLeft) = -3e38f;
+  for (const DiagramProfile* profile : kAllProfiles) {
+    const draw::Sheet a = DiagramSheet(one, *profile);
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.message, kZeroExtentMessage);
+    EXPECT_TRUE(a.steps.empty());
+    if (profile->force != Force::Moment) continue;
+    const draw::Sheet b = DiagramSheet(huge, *profile);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(b.message, kNotFiniteMessage);
+  }
+}
+
+// Every sheet of both computed frames: finite, its title and notes in place (the second note
+// two text lines below the first, in the target's cell), the window cleared first, the
+// printer's document ended; browsed and printed, the column lines are the same.
+TEST(DiagramSheets, PageOnBothTargets) {
+  const Project frames[] = {frametest::Computed(frametest::HelpExample()),
+                            frametest::Computed(frametest::LargerFrame())};
+  for (const Project& p : frames)
+    for (const DiagramProfile* profile : kAllProfiles) {
+      const Drawn d{p, *profile};
+      ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+      EXPECT_TRUE(draw::AllFinite(d.sheet.steps));
+      const Fields& w = d.s.w;
+      const auto title = TextsOf(d.sheet.steps, profile->title);
+      ASSERT_EQ(title.size(), 1u);
+      EXPECT_NEAR(title[0].x, w.DX + 0.2 * w.WF, 1e-5);
+      EXPECT_NEAR(title[0].y, 0.3 * w.DY, 1e-5);
+      const auto n1 = TextsOf(d.sheet.steps, profile->note1);
+      const auto n2 = TextsOf(d.sheet.steps, profile->note2);
+      ASSERT_EQ(n1.size(), 1u);
+      ASSERT_EQ(n2.size(), 1u);
+      EXPECT_NEAR(n1[0].y, w.HF + 1.55 * w.DY, 1e-5);
+      EXPECT_NEAR(n2[0].y - n1[0].y, 2 * w.SH() / profile->ch, 1e-5);
+      const bool printer = profile->style.target == draw::Target::Printer;
+      EXPECT_EQ(d.sheet.steps.front().kind == draw::Step::Cls, !printer);
+      EXPECT_EQ(d.sheet.steps.back().kind == draw::Step::EndDoc, printer);
+    }
+  for (Force force : {Force::Moment, Force::Shear}) {
+    auto red = [&](draw::Target t) {
+      std::vector<std::array<double, 4>> out;
+      for (const DrawnLine& l : draw::LinesOf(DiagramSheet(frames[1], force, t).steps))
+        if (l.color == draw::kRed) out.push_back({l.x1, l.y1, l.x2, l.y2});
+      return out;
+    };
+    EXPECT_EQ(red(draw::Target::Window), red(draw::Target::Printer));
+  }
+}
+
+}  // namespace
+}  // namespace frame::drawings
