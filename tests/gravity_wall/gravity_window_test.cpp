@@ -371,12 +371,17 @@ TEST_F(VintrelTest, ResultsAndDrawingOpenOnlyAfterAComputation) {
   EXPECT_GT(dark, 100);
   EXPECT_GT(red, 10);
 
-  // A check makes the guards refuse again.
+  // A check makes the guards refuse again, the open drawing window's too: its picture stays.
   ui.ExpectForm("Form2", [](QDialog* d) { Click(d, "Command1"); });
   program.Check();
   ui.ClearLog();
   program.Main().Run("Print");
   EXPECT_EQ(ui.Messages().value(0), "文件未运算或其它错误，退出后纠正");
+  ASSERT_NE(program.Drawing(), nullptr);
+  const QImage before = drawing->Box()->Image();
+  for (const char* item : {"Comm1", "Comm2"}) drawing->MenuItem(item)->trigger();
+  EXPECT_EQ(ui.Messages(), QStringList(3, "文件未运算或其它错误，退出后纠正"));
+  EXPECT_EQ(drawing->Box()->Image(), before);
 }
 
 TEST_F(VintrelTest, DataTheComputationCannotTakeIsRefusedWithoutAPage) {
