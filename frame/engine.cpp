@@ -338,21 +338,23 @@ void SwayPass(const Sway& w, const List<Real>& sfc, PassState& s, PassChange& c)
   }
 }
 
-// The passes until the frame settles, at most `maxPasses`; the count made, or 0 when the
-// frame did not settle.
+// The passes until the frame settles, at most `maxPasses`, and fewer when it shows that it
+// will not settle: the count made, negative when the frame did not settle.
 int Iterate(const Members& m, const Project& p, const Pattern& t, const NodeEnds<Real>& f,
             const Sway& w, const List<Real>& sfc, PassState& s, int maxPasses) {
   double scale = MomentScale(m);
   for (int i = 1; i <= p.N; ++i) scale = std::max(scale, std::fabs(static_cast<double>(p.MS(i))));
-  Settling settling;
-  for (int passes = 1; passes <= maxPasses; ++passes) {
+  Settling settling(maxPasses);
+  int passes = 1;
+  for (; passes <= maxPasses; ++passes) {
     PassChange c;
     c.largest = scale;
     SwayPass(w, sfc, s, c);
     RotationPass(m, t, f, s, c);
     if (settling.Settled(passes, c)) return passes;
+    if (settling.Hopeless()) break;
   }
-  return 0;
+  return -std::min(passes, maxPasses);
 }
 
 }  // namespace
@@ -373,8 +375,10 @@ ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses) {
 
   PassState s(p.Nodes());
   const int passes = Iterate(m, p, pattern, f, sway, a.SFC, s, maxPasses);
-  if (passes == 0)
-    return {false, "迭代 " + Num(maxPasses) + " 次后转角弯矩和侧移弯矩仍未收敛，无法运算。"};
+  if (passes < 0) {
+    a.Passes = -passes;
+    return {false, "迭代 " + Num(-passes) + " 次后转角弯矩和侧移弯矩仍未收敛，无法运算。"};
+  }
 
   p.ResizeResults();
   Forces out = ForcesOf(p);

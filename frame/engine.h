@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "frame/engine_steps.h"
 #include "frame/model.h"
 
 namespace frame {
@@ -23,17 +24,16 @@ struct ComputeOutcome {
   std::string message;  // why the frame was refused (Chinese), empty on success
 };
 
-// The most passes a computation makes (Rounds is a 16-bit count).
-constexpr int kMaxPasses = 32767;
 
 // Checks that the frame in `p` can be computed; the message names the member or storey.
 ComputeOutcome CheckFrame(const Project& p);
 
 // Computes the frame held in `p`. On success fills `a` and the result tables of `p`
 // (M, MM, Q, NA, MG, QG, VG) and sets p.Rounds to the passes made: at least 21, then
-// until what is left to change is below 1e-6 of the largest moment. On failure returns
-// the reason and leaves `p` as it was, except that results beyond the range of a real
-// are cleared and Rounds set to 0.
+// until what is left to change is below 1e-6 of the largest moment. A frame that will not
+// settle within `maxPasses` is refused as soon as that shows. On failure returns the
+// reason (a.Passes: the passes made) and leaves `p` as it was, except that results beyond
+// the range of a real are cleared and Rounds set to 0.
 ComputeOutcome Analyse(Project& p, Analysis& a, int maxPasses = kMaxPasses);
 
 // Texts of the refusals.

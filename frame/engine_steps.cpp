@@ -124,7 +124,35 @@ bool Settling::Settled(int passes, const PassChange& c) {
   const double rho = previous_ > 0 ? c.change / previous_ : 0.0;
   previous_ = c.change;
   const bool small = rho < 1 && c.change / (1 - rho) < 1e-6 * c.largest;
+  Window(passes, c);
   return passes >= kMinPasses && (c.change == 0 || small || c.change < 1e-12 * c.largest);
+}
+
+// The change is followed by its largest value in each window of 64 passes, which looks
+// through changes that swing from pass to pass. When the passes made reach 1024, 2048, ...
+// the window just ended is set against the one that ended at half as many passes: the
+// contraction per pass between them gives the passes still needed to bring what is left to
+// change below 1e-6 of the largest moment. Some frames that settle in the end first let the
+// change grow or stay for several hundred passes, which no check can tell from a frame that
+// never settles: hence no check before the 1024th pass, and two in a row.
+void Settling::Window(int passes, const PassChange& c) {
+  constexpr int kWindow = 64;
+  peak_ = std::max(peak_, c.change);
+  if (passes % kWindow != 0) return;
+  peaks_.push_back(peak_);
+  peak_ = 0;
+  const std::size_t windows = peaks_.size();
+  if (windows < 16 || (windows & (windows - 1)) != 0) return;  // 16, 32, 64 ... windows
+  const double now = peaks_.back(), then = peaks_[windows / 2 - 1];
+  if (!(now > 0) || !(then > 0)) return;
+  const double rho = std::pow(now / then, 1.0 / (passes / 2));
+  bool hopeless = !(rho < 1);
+  if (!hopeless) {
+    const double left = c.change / (1 - rho), wanted = 1e-6 * c.largest;
+    const double more = left > wanted ? std::log(wanted / left) / std::log(rho) : 0.0;
+    hopeless = passes + more > 4.0 * maxPasses_;
+  }
+  hopeless_ = hopeless ? hopeless_ + 1 : 0;
 }
 
 namespace {

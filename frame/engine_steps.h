@@ -125,14 +125,26 @@ void RotationPass(const Members& m, const Pattern& pattern, const NodeEnds<Real>
 // Decides after each pass whether the iteration has settled: from the 21st pass on, when what
 // is left to change is below 1e-6 of the largest moment (the last change divided by one less
 // the observed contraction per pass, so a slowly settling structure is not stopped early).
-constexpr int kMinPasses = 21;  // the passes every computation makes at least
+// It also sees a structure that will not settle: when the change has stopped shrinking, or
+// the contraction seen so far puts settling far beyond the most passes allowed, at each of
+// the checks made as the passes double (the 1024th, the 2048th ...), twice in a row.
+constexpr int kMinPasses = 21;     // the passes every computation makes at least
+constexpr int kMaxPasses = 32767;  // the most (the pass count is a 16-bit number)
 
 class Settling {
  public:
+  explicit Settling(int maxPasses = kMaxPasses) : maxPasses_(maxPasses) {}
   bool Settled(int passes, const PassChange& c);
+  bool Hopeless() const { return hopeless_ >= 2; }
 
  private:
+  void Window(int passes, const PassChange& c);
+
   double previous_ = 0;
+  int maxPasses_;
+  std::vector<double> peaks_;  // the largest change of each window of passes so far
+  double peak_ = 0;            // ... of the window under way
+  int hopeless_ = 0;           // checks in a row that saw no settling in reach
 };
 
 // The end forces from the final rotation and sway moments: base moments, end moments,

@@ -319,6 +319,35 @@ TEST(Engine, AFrameThatDoesNotSettleIsRefused) {
   EXPECT_TRUE(p.M.Empty());
 }
 
+// A storey only millimetres high makes the passes settle slowly; one a ten-thousandth of a
+// millimetre high keeps them from settling at all. The first must compute, well past the
+// checks made as the passes double; the second must be refused long before the cap.
+TEST(Engine, AFrameThatCannotSettleIsRefusedEarly) {
+  struct Case {
+    const char* name;
+    double storey2;
+    bool settles;
+  } cases[] = {{"ShortStorey", 0.003, true}, {"FlatStorey", 1e-7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFrame f = Regular(3, 3, {6, 6}, {3.6, c.storey2, 3.6}, {0.3, 0.7}, {0.4, 0.6});
+    for (int n : {1, 2, 4, 5, 7, 8}) f.beamLoads[n] = {Uniform(2, 6)};
+    f.columnLoads[7] = {Uniform(1, 3.6)};
+    frame::Project p = MakeProject(f);
+    frame::Analysis a;
+    const frame::ComputeOutcome r = frame::Analyse(p, a);
+    EXPECT_EQ(r.ok, c.settles) << r.message;
+    if (c.settles) {
+      EXPECT_GT(p.Rounds, 4096);
+    } else {
+      EXPECT_NE(r.message.find("未收敛"), std::string::npos) << r.message;
+      EXPECT_GT(a.Passes, 0);
+      EXPECT_LE(a.Passes, 2048);
+      EXPECT_EQ(p.Rounds, 0);
+    }
+  }
+}
+
 TEST(Engine, ComputingTwiceGivesTheSameNumbers) {
   frame::Project p = MakeProject(AllLoads());
   frame::Analysis a;
