@@ -14,8 +14,8 @@ Real Single(double v) {
   return static_cast<Real>(v);
 }
 
-std::string ValueText(Real v, bool plain) {
-  if (!plain) return common::Format(v, kValueMask);
+std::string ValueText(Real v, const char* mask) {
+  if (mask != nullptr) return common::Format(v, mask);
   const double rounded = common::IntFloor(static_cast<double>(v) * 10000 + 0.5) / 10000;
   return common::StrNum(rounded, common::Prec::Double);
 }
@@ -66,8 +66,8 @@ double SpotY(const Pen& p, const Spot& s, double base) {
   return base + s.dy * p.w.DY + s.th * p.w.TH;
 }
 
-void ValueLabel(Pen& p, const Spot& s, double base, Real v, bool plain) {
-  p.out.Text(SpotX(p, s), SpotY(p, s, base), ValueText(v, plain));
+void ValueLabel(Pen& p, const Spot& s, double base, Real v, const char* mask) {
+  p.out.Text(SpotX(p, s), SpotY(p, s, base), ValueText(v, mask));
 }
 
 void ParabolaRun(draw::List& out, double ax, double ay, int ux, int uy, double e, double m,
@@ -164,12 +164,12 @@ void ColumnDiagram(Pen& p, const ColumnFigure& fig, const ColumnSpots& s, int co
   const double top = p.g.YI[p.I], midLevel = top + 0.5 * p.f.H1[p.I];
   const double footLevel = p.g.YI[fig.footLevel];
   ColumnOrdinate(out, x, y, fig.t, fig.band, colour);
-  ValueLabel(p, s.top, top, fig.top, s.plainTop);
-  if (s.hasMid && !s.midAfterFoot) ValueLabel(p, s.mid, midLevel, fig.mid);
+  ValueLabel(p, s.top, top, fig.top, s.topMask);
+  if (s.hasMid && !s.midAfterFoot) ValueLabel(p, s.mid, midLevel, fig.mid, s.midMask);
   if (fig.parabolic) ParabolaRun(out, x, y, 0, 1, fig.t, fig.m, fig.h, colour);
   ColumnOrdinate(out, x, foot, fig.f, fig.band, colour);
-  ValueLabel(p, s.foot, footLevel, fig.foot);
-  if (s.hasMid && s.midAfterFoot) ValueLabel(p, s.mid, midLevel, fig.mid);
+  ValueLabel(p, s.foot, footLevel, fig.foot, s.footMask);
+  if (s.hasMid && s.midAfterFoot) ValueLabel(p, s.mid, midLevel, fig.mid, s.midMask);
   if (fig.parabolic) {
     ParabolaRun(out, x, foot, 0, -1, fig.f, fig.m, fig.h, colour);
   } else if (fig.band) {

@@ -20,9 +20,9 @@ Real Single(double v);
 // The mask of every value label.
 inline constexpr const char* kValueMask = " ###0.0000";
 
-// A value label's text: through the mask, or (plain) rounded half up to four decimals,
+// A value label's text: through the mask, or (no mask) rounded half up to four decimals,
 // Int(v·10000 + 0.5)/10000 in double precision, and written as a plain number.
-std::string ValueText(Real v, bool plain = false);
+std::string ValueText(Real v, const char* mask = kValueMask);
 
 // The reference value VMAX of a sheet from its end values (nodes 1..nodes, ends 0..3).
 // signedMagnitude false: the largest value above 0 (moments, shears); true: the value of
@@ -49,7 +49,7 @@ double SpotX(const Pen& p, const Spot& s);
 double SpotY(const Pen& p, const Spot& s, double base);
 
 // The value label v at the spot (base y as given), in the font and colour in force.
-void ValueLabel(Pen& p, const Spot& s, double base, Real v, bool plain = false);
+void ValueLabel(Pen& p, const Spot& s, double base, Real v, const char* mask = kValueMask);
 
 // Ten segments of the parabola o(x) = e − k·x·(span − x), k = (e − m)/(span/2)² (single
 // precision), at x = c·s, s = 0.05·span, c = 0..10: from the axis point (ax, ay) the run goes
@@ -113,8 +113,11 @@ struct ColumnSpots {
   Spot mid;                   // from XJ(J) and YI(I) + 0.5·H1(I)
   Spot foot;                  // from XJ(J) and YI(footLevel)
   bool hasMid = false;        // the mid-height value is labelled
-  bool plainTop = false;      // the top value as a plain number
   bool midAfterFoot = false;  // the mid-height label comes after the foot label
+  // The labels' masks; no top mask: the top value as a plain number.
+  const char* topMask = kValueMask;
+  const char* midMask = kValueMask;
+  const char* footMask = kValueMask;
 };
 // The top ordinate and label, the mid-height label, the upper run, the foot ordinate and
 // label, then the lower run or the line joining the ordinates (a band's sides: minus, then

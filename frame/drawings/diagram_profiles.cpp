@@ -31,7 +31,7 @@ constexpr ColumnSpots Col(Spot top, Spot mid, Spot foot, bool midAfterFoot = fal
   return s;
 }
 constexpr ColumnSpots Plain(ColumnSpots s) {
-  s.plainTop = true;
+  s.topMask = nullptr;
   return s;
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "frame/engine.h"
+#include "frame/project_file.h"
 
 namespace frametest {
 
@@ -19,6 +21,17 @@ frame::Project Computed(const TestFrame& f) {
   frame::Analysis a;
   const frame::ComputeOutcome r = frame::Analyse(p, a);
   EXPECT_TRUE(r.ok) << r.message;
+  return p;
+}
+
+frame::Project OpenedAndComputed(const std::string& name) {
+  frame::Project p;
+  std::string error;
+  EXPECT_TRUE(frame::OpenProject(std::filesystem::path(FRAME_DATA_DIR) / name, p, &error))
+      << error;
+  frame::Analysis a;
+  const frame::ComputeOutcome r = frame::Analyse(p, a);
+  EXPECT_TRUE(r.ok) << name << ": " << r.message;
   return p;
 }
 

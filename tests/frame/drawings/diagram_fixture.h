@@ -15,6 +15,10 @@ namespace frametest {
 // The test frame's project, computed (a failed test when the engine refuses it).
 frame::Project Computed(const TestFrame& f);
 
+// A project file of tests/frame/data opened and computed: "example.Txt" (the help example)
+// or "larger.Txt" (LargerFrame as the input walk leaves it, every load through its table).
+frame::Project OpenedAndComputed(const std::string& name);
+
 // 4 storeys (4.2, 3.6, 3.3, 3.0), 4 rows (spans 6, 4.5, 5), every beam loaded; node 1 has no
 // right beam (the first row's column runs from node 5 to the ground) and node 7 none either
 // (node 8 has no left beam: the last row's column runs from node 12 down to node 4); a

@@ -280,12 +280,12 @@ TEST(DiagramSheets, RefusedBeforeAnythingIsDrawn) {
   }
 }
 
-// Every sheet of both computed frames: finite, its title and notes in place (the second note
+// Every sheet of the help example's and the larger frame's files: finite, its title and notes in place (the second note
 // two text lines below the first, in the target's cell), the window cleared first, the
 // printer's document ended; browsed and printed, the column lines are the same.
 TEST(DiagramSheets, PageOnBothTargets) {
-  const Project frames[] = {frametest::Computed(frametest::HelpExample()),
-                            frametest::Computed(frametest::LargerFrame())};
+  const Project frames[] = {frametest::OpenedAndComputed("example.Txt"),
+                            frametest::OpenedAndComputed("larger.Txt")};
   for (const Project& p : frames)
     for (const DiagramProfile* profile : kAllProfiles) {
       const Drawn d{p, *profile};

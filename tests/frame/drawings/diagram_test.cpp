@@ -113,7 +113,8 @@ TEST(DiagramLabels, MaskAndPlainNumber) {
       {12.5f, false, " 12.5000"},  {1.5f, true, " 1.5"},       {1.49996f, true, " 1.5"},
       {1.23456f, true, " 1.2346"}, {12.5f, true, " 12.5"},     {-2.5f, true, "-2.5"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ValueText(c.v, c.plain), c.text) << c.v;
+  for (const Case& c : cases)
+    EXPECT_EQ(ValueText(c.v, c.plain ? nullptr : kValueMask), c.text) << c.v;
 }
 
 // M(1,K) = −10, M(3,K+1) = 10, MM(1,K) = 5, SC = 0.1, span 6: both runs start 1.0 above

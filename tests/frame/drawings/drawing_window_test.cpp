@@ -151,13 +151,22 @@ TEST_F(Form13Test, RefusalsLeaveThePictureAndThePrinter) {
   }
 }
 
+// A printer that fails: a message, no page, and the window keeps its picture, also where the
+// printed sheet would have cleared it.
 TEST_F(Form13Test, AFailingPrinterGivesAMessageAndNoPage) {
+  app.project() = frametest::Computed(frametest::HelpExample());
   const QString bad = folder.File("no such folder/sketch.pdf");
   platform::ThePrinter().setOutputFileName(bad);
-  Trigger("Comman1d");
-  ASSERT_EQ(ui.log().size(), 1u);
-  EXPECT_EQ(ui.log()[0].title, "出错窗口");
-  EXPECT_FALSE(QFile::exists(bad));
+  Trigger("Comman3");
+  const int red = Pixels(qRgb(255, 0, 0));
+  for (const char* item : {"Comman1d", "Comman1", "Comman1a", "Comman1b"}) {
+    ui.ClearLog();
+    Trigger(item);
+    ASSERT_EQ(ui.log().size(), 1u) << item;
+    EXPECT_EQ(ui.log()[0].title, "出错窗口");
+    EXPECT_FALSE(QFile::exists(bad));
+    EXPECT_EQ(Pixels(qRgb(255, 0, 0)), red) << item;
+  }
 }
 
 TEST_F(Form13Test, ExitShowsTheMainWindowAgain) {
