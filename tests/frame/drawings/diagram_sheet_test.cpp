@@ -118,6 +118,26 @@ TEST(DiagramSheets, TheHelpExampleWhereItsResultsSay) {
   }
 }
 
+// The larger frame's loaded beams are curved: both halves of each start at its end ordinates
+// and reach the midspan moment's ordinate below midspan (above it when negative).
+TEST(MomentSheet, CurvedBeamsReachTheirMidspanMoment) {
+  const Project p = frametest::OpenedAndComputed("larger.Txt");
+  for (const DiagramProfile* profile : {&kWindowMoment, &kPrinterMoment}) {
+    const Drawn d{p, *profile};
+    ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+    for (int k : {2, 3, 5, 6, 9, 10, 11, 13, 14, 15}) {
+      ASSERT_EQ(p.KQ(k, kRight), 1) << k;
+      const double x0 = d.X(k), x1 = d.X(k + 1), y = d.Y(k);
+      EXPECT_TRUE(Touches(d.lines, x0, y + d.O(p.M(k, kRight), 1))) << k;
+      EXPECT_TRUE(Touches(d.lines, x1, y - d.O(p.M(k + 1, kLeft), 1))) << k;
+      EXPECT_TRUE(Touches(d.lines, (x0 + x1) / 2, y + d.O(p.MM(k, kRight), 1))) << k;
+      EXPECT_FALSE(HasLine(d.lines, x0, y + d.O(p.M(k, kRight), 1), x1,
+                           y - d.O(p.M(k + 1, kLeft), 1)))
+          << k;
+    }
+  }
+}
+
 // Each storey-1 edge node without its inner beam hands its column to the node above, whose
 // diagram reaches the foundation (foot value from the row's foundation table) or the node two
 // storeys down (that node's upper-column end); a compound column has no mid-height label.
