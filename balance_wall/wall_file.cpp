@@ -62,6 +62,9 @@ WallOutcome ReadWallProject(WallProgram program, const std::filesystem::path& pa
   try {
     common::FieldReader in(*text);
     fresh.C = in.Text();
+    // No record can hold a double quote in a name: the next save would drop it.
+    if (fresh.C.find('"') != std::string::npos)
+      throw common::RecordError(1, 1, "第 1 行：工程名称中不能有双引号");
     for (const auto& record : records) {
       for (Real* v : record) {
         *v = in.Real();

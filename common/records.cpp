@@ -151,7 +151,9 @@ double FieldReader::Double() {
 
 float FieldReader::Real() {
   double v = Double();
-  if (std::fabs(v) > std::numeric_limits<float>::max())
+  // Whatever rounds to a finite single is one: the writer's shortest form of the largest
+  // single, 3.4028235E+38, lies just above it.
+  if (!std::isfinite(static_cast<float>(v)))
     throw RecordError(fieldLine_, field_, At(fieldLine_, field_) + "超出单精度实数的范围");
   return static_cast<float>(v);
 }

@@ -45,8 +45,10 @@ struct RecordError : std::runtime_error {
 class FieldReader {
  public:
   explicit FieldReader(std::string utf8Content);
-  std::string Text();            // a quoted or bare text field
-  float Real();                  // throws RecordError when the field is not a number
+  std::string Text();            // a quoted or bare text field (a bare one may hold a '"',
+                                 // which the writer cannot keep: readers check their texts)
+  float Real();                  // throws RecordError when the field is not a number or
+                                 // does not round to a finite single
   double Double();
   Int Integer();                 // a number rounded half-even; throws when out of 16-bit range
   long Long();                   // a whole number in 32 bits

@@ -55,6 +55,9 @@ std::optional<Project> ParseProjectFile(const std::string& utf8, std::string* er
   try {
     common::FieldReader in(utf8);
     p.Mane = in.Text();
+    // A name the file cannot hold would be changed or refused by the next save.
+    if (auto problem = ProjectNameProblem(p.Mane))
+      throw common::RecordError(1, 1, "第 1 行：" + *problem);
     const int count = in.Integer();
     if (count < 0 || count > kMaxSchemes)
       throw common::RecordError(in.Line(), 2,

@@ -92,6 +92,7 @@ TEST_F(WallFile, BadFilesAreRefusedAndTheBlockKept) {
       {"not a number", "\"a\",1,2,3,4,5,6,7\r\n1,x,3,4,5\r\n1,2,3,4,5,6,7,8\r\n", "第 2 行"},
       {"empty", "", "第 1 行"},
       {"value out of range", "\"a\",1,2,3,4,5,6,7\r\n1,2,3,4,5\r\n1,2,3,1e99,5,6,7,8\r\n", "第 3 行"},
+      {"quote in the name", "a\"b,1,2,3,4,5,6,7\r\n1,2,3,4,5\r\n1,2,3,4,5,6,7,8\r\n", "第 1 行"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -138,3 +138,26 @@ TEST(Records, ErrorsSayWhere) {
     EXPECT_THROW(r.Long(), RecordError);
   }
 }
+
+// Whatever the reader accepts, the writer writes so that it reads back the same.
+TEST(Records, WhatIsReadIsWrittenBackTheSame) {
+  struct Case {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"3.4028234E+38", 3.4028235e38f},    // rounds to the largest single
+      {"-3.40282356E+38", -3.4028235e38f},  // just below the rounding point to infinity
+      {"1E-45", 1e-45f},
+  };
+  for (const Case& c : cases) {
+    FieldReader r(c.text);
+    const float f = r.Real();
+    EXPECT_EQ(f, c.value) << c.text;
+    RecordWriter w;
+    w.Real(f).End();
+    FieldReader back(w.Utf8());
+    EXPECT_EQ(back.Real(), f) << w.Utf8();
+  }
+  FieldReader beyond("3.4028236E+38");
+  EXPECT_THROW(beyond.Real(), RecordError);
+}

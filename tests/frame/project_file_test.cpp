@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiled{"CountBeyond16Bits", [](std::string s) { return Counts(s, "\"例一\",2,70000,0"); }, "第 1 行"},
         Spoiled{"CantileverNodeOutOfRange",
                 [](std::string s) { return Counts(s, "\"例一\",2,3,1") + "99\r\n"; }, "节点号 99"},
+        Spoiled{"QuoteInTheName", [](std::string s) { return Counts(s, "例\"一,2,3,0"); },
+                "第 1 行：工程名称中不能有双引号"},
         Spoiled{"Missing", [](std::string) { return std::string(); }, "提前结束"}),
     [](const auto& info) { return std::string(info.param.name); });
 

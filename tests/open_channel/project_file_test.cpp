@@ -83,6 +83,7 @@ TEST(ProjectFile, BadFileIsRefusedNamingTheLine) {
       {"\"a\",2\r\n" + good + "1,1,x,3,4,5,6,7,8,9,10,11,12,13,14,15\r\n", "第 3 行第 3 项"},
       {"\"a\",1\r\n1,1,1e39,3,4,5,6,7,8,9,10,11,12,13,14,15\r\n", "第 2 行第 3 项"},
       {"\"a\",1\r\n99999,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\r\n", "第 2 行第 1 项"},
+      {"a\"b,1\r\n" + good, "第 1 行：工程名称中不能有双引号"},  // a save would refuse it
   };
   for (const Case& c : cases) {
     std::string error;

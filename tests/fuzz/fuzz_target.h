@@ -1,0 +1,71 @@
+// Fuzz targets: one check per reader that takes the bytes of an input file and throws
+// fuzz::Broken when the program mishandles it. The same check runs under libFuzzer (the
+// sanitizer build) and, over its seed and regression files, in the normal tests.
+#pragma once
+#include <filesystem>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/drawlist.h"
+
+namespace fuzz {
+
+// A property the input broke, said in a line a developer can act on.
+struct Broken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline void Require(bool ok, const std::string& what) {
+  if (!ok) throw Broken(what);
+}
+
+// A report page must hold no number written as NaN or infinity. Texts the engineer typed
+// (a project name) are taken out first: they may spell anything.
+void RequireCleanPage(std::string_view utf8, std::string_view page,
+                      std::initializer_list<std::string_view> typed = {});
+
+// Every coordinate, size and width of a drawing list must be finite, and no label may show
+// a number written as NaN or infinity (typed texts taken out as for a page).
+void RequireFiniteDrawing(const std::vector<draw::Step>& steps, std::string_view sheet,
+                          std::initializer_list<std::string_view> typed = {});
+
+// A folder for pages and files written while checking one input: emptied before each input,
+// on a memory file system where there is one (saves flush their files).
+namespace scratch {
+// The folder, emptied.
+const std::filesystem::path& Fresh();
+// The names of the files now in it, sorted.
+std::vector<std::string> Files();
+// The bytes of one of its files ("" when it is missing).
+std::string Read(std::string_view name);
+}  // namespace scratch
+
+// One target: its name, its check and the files and folders (relative to the source
+// root) that seed it.
+struct Target {
+  std::string name;
+  void (*check)(std::string_view input);
+  std::vector<std::string> seeds;
+};
+
+const std::vector<Target>& Targets();
+
+struct Registration {
+  Registration(const char* name, void (*check)(std::string_view), const char* seeds);
+};
+
+// Runs one check; returns "" when the input was handled soundly, else what went wrong
+// (a Broken property or any exception that escaped the program's code).
+std::string RunCheck(const Target& target, std::string_view input);
+
+}  // namespace fuzz
+
+// Defines the check of the target this file builds; FUZZ_NAME and FUZZ_SEEDS come from
+// add_fuzz_target in tests/fuzz/CMakeLists.txt.
+#define FUZZ_TARGET(input)                                                        \
+  static void FuzzCheck(std::string_view input);                                  \
+  static const ::fuzz::Registration kFuzzRegistration(FUZZ_NAME, FuzzCheck, FUZZ_SEEDS); \
+  static void FuzzCheck(std::string_view input)

@@ -1,0 +1,9 @@
+// Fuzz target of Vintrel's project file "*.tl" (the gravity wall).
+#include "gravity_wall/gravity_core.h"
+#include "gravity_wall/gravity_geometry.h"
+#include "wall_check.h"
+
+FUZZ_TARGET(input) {
+  wall_fuzz::CheckWallInput(input, {wall::WallProgram::Gravity, wall::RunGravity,
+                                    {wall::kGravityPage}, wall::GravitySectionDrawing});
+}
