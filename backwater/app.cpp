@@ -100,7 +100,7 @@ shell::Profile QuarnelApp::MakeProfile() {
              {"帮助", "显示例一示意图", "pict", "Help"}};
   p.toolbar = {{"New", "新建文件", "mnuNew"},         {"Open", "打开文件", "mnuOpen"},
                {"Save", "保存文件", "mnuSave"},       {"Quit", "退出", "Quit"},
-               {"Pict", "显示例一计算草图", "pict"},  {"Data2", "校对输入数据", "Data2"},
+               {"Pict", "显示例一计算草图", "pict", "Section"},  {"Data2", "校对输入数据", "Data2"},
                {"Link", "运算", "Link"},              {"Print", "游览或打印", "Prin"},
                {"mnuHelp", "显示帮助说明书", "mnuHelp"}};
   p.disabledAtLoad = {"mEdit", "Link", "Text", "mnuSave", "mnuSaveAs"};

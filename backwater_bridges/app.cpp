@@ -114,7 +114,7 @@ shell::Profile PelliskApp::MakeProfile() {
              {"帮助", "桥或陂输入数据图", "Pict2", "Help"}};
   p.toolbar = {{"New", "新建文件", "mnuNew"},    {"Open", "打开文件", "mnuOpen"},
                {"Save", "保存文件", "mnuSave"},  {"Quit", "退出", "Quit"},
-               {"Pict", "显示计算草图", "Pict"}, {"Data2", "校对输入数据", "Data2"},
+               {"Pict", "显示计算草图", "Pict", "Section"}, {"Data2", "校对输入数据", "Data2"},
                {"Link", "运   算", "Link"},      {"Print", "游览或打印", "Print"},
                {"mnuHelp", "显示帮助", "mnuHelp"}};
   p.text1Left = 7000;

@@ -38,14 +38,10 @@ shell::Profile BalanceApp::MakeProfile() {
       {"Save", QStringLiteral("保存文件"), "mnuSave"},
       {"Data", QStringLiteral("校对文件"), "Data2"},
       {"Out", QStringLiteral("运算"), "Out"},
-      {"Link", QStringLiteral("浏览或打印成果表"), "Link"},
+      // Here "Link" opens the results: it shows the results picture, not the computation's.
+      {"Link", QStringLiteral("浏览或打印成果表"), "Link", "Print"},
       {"Pic", QStringLiteral("显示或打印成果图"), "Pic"},
       {"Quit", QStringLiteral("退出"), "Quit"},
-  };
-  // Here "Link" opens the results (Vintrel's "Print") and "Out" computes: each button keeps
-  // the picture of what it does, so the two do not look alike.
-  p.toolIcon = [](const QString& key) {
-    return ToolPicture(key == QLatin1String("Link") ? QStringLiteral("Print") : key);
   };
   // The top menu Text is switched by the program itself (the shell's list holds items only).
   p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Input1", "Data2", "Out"};

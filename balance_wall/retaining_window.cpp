@@ -14,43 +14,6 @@
 
 namespace wall {
 
-QImage ToolPicture(const QString& key) {
-  struct Icon {
-    const char* key;
-    const char* glyph;
-    QColor color;
-  };
-  static const Icon kIcons[] = {
-      {"New", "新", QColor(0, 128, 0)},   {"Open", "开", QColor(0, 0, 192)},
-      {"Save", "存", QColor(0, 96, 160)}, {"Quit", "退", QColor(160, 0, 0)},
-      {"Pict", "图", QColor(128, 0, 128)}, {"Data", "校", QColor(160, 96, 0)},
-      {"Data2", "校", QColor(160, 96, 0)}, {"Out", "算", QColor(192, 0, 0)},
-      {"Link", "算", QColor(192, 0, 0)},   {"Print", "览", QColor(0, 128, 128)},
-      {"Pic", "画", QColor(0, 96, 0)},
-  };
-  QImage img(17, 17, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  QColor color(64, 64, 64);
-  QString glyph = key.left(1);
-  for (const Icon& i : kIcons) {
-    if (key == QLatin1String(i.key)) {
-      color = i.color;
-      glyph = QString::fromUtf8(i.glyph);
-    }
-  }
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(color.darker(130));
-  p.setBrush(color);
-  p.drawRoundedRect(QRectF(0.5, 0.5, 16, 16), 3, 3);
-  p.setPen(Qt::white);
-  QFont f = p.font();
-  f.setPixelSize(13);
-  p.setFont(f);
-  p.drawText(QRectF(0, 0, 17, 17), Qt::AlignCenter, glyph);
-  return img;
-}
-
 shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectName) {
   shell::HelpProfile h;
   h.objectName = objectName;
@@ -80,7 +43,6 @@ shell::Profile WallProfile(WallProgram program, const QString& name, const QStri
   p.name = name;
   p.caption = caption;
   p.menus = shell::FileMenuRows();
-  p.toolIcon = ToolPicture;
   shell::ViewerProfile& v = p.viewer;
   v.printTop = QStringLiteral("打 印");
   v.setupCaption = QStringLiteral("设置打印属性");

@@ -19,9 +19,6 @@ class QPlainTextEdit;
 
 namespace wall {
 
-// The toolbar picture of a key (New, Open, Save, Quit, Pict, Data, Data2, Out, Link, Print, Pic).
-QImage ToolPicture(const QString& key);
-
 // The help window of a wall program: its own usage text written to "Tt-1.Txt" in the program
 // folder each time it opens, shown editable at the whole screen, printed in "宋体" 12 pt.
 shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectName);

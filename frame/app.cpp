@@ -130,7 +130,6 @@ shell::Profile FrameApp::MakeProfile() {
       {"mnuHelp", "显示帮助", "mnuHelp"},
   });
   p.toolbarHeight = 435;
-  p.toolIcon = ToolIcon;
   p.background = Background;
   p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Data2", "Input1", "Link", "Print1", "pic"};
   p.text1Left = 15000;

@@ -1,5 +1,5 @@
-// The frame program's pictures drawn with QPainter: the worked-example sketch, the toolbar
-// icons and the main window's background picture.
+// The frame program's pictures drawn with QPainter: the worked-example sketch and the main
+// window's background picture.
 #include "frame/pictures.h"
 
 #include <QPainter>
@@ -260,94 +260,6 @@ QImage ExampleSketchTall() {
     SectionDetail(p, QRectF(6, 242, 122, 110), 11);
     NodeDetail(p, QRectF(136, 242, 122, 110), 11);
   });
-}
-
-QImage ToolIcon(const QString& key) {
-  QImage image(17, 17, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPen ink(QColor(40, 40, 40), 1);
-  p.setPen(ink);
-  if (key == "New" || key == "Open" || key == "Data2") {
-    // A sheet with a folded corner (Open: a folder; Data2: a sheet with a tick).
-    if (key == "Open") {
-      p.setBrush(QColor(240, 200, 80));
-      p.drawPolygon(QPolygonF{{1.5, 4.5}, {6.5, 4.5}, {8, 6}, {15.5, 6}, {15.5, 14.5}, {1.5, 14.5}});
-      p.setBrush(QColor(255, 225, 120));
-      p.drawPolygon(QPolygonF{{1.5, 14.5}, {4, 8.5}, {16.5, 8.5}, {14.5, 14.5}});
-    } else {
-      p.setBrush(Qt::white);
-      p.drawPolygon(QPolygonF{{3.5, 1.5}, {10.5, 1.5}, {14.5, 5.5}, {14.5, 15.5}, {3.5, 15.5}});
-      p.drawPolyline(QPolygonF{{10.5, 1.5}, {10.5, 5.5}, {14.5, 5.5}});
-      if (key == "Data2") {
-        p.setPen(QPen(QColor(0, 140, 0), 2));
-        p.drawPolyline(QPolygonF{{5.5, 9.5}, {8, 12.5}, {12.5, 7}});
-      } else {
-        p.setPen(QPen(QColor(120, 120, 120), 1));
-        for (double y : {7.5, 10.0, 12.5}) p.drawLine(QPointF(5.5, y), QPointF(12.5, y));
-      }
-    }
-  } else if (key == "Save" || key == "SaveAs") {
-    p.setBrush(QColor(60, 90, 170));
-    p.drawRect(QRectF(1.5, 1.5, 14, 14));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(4.5, 1.5, 8, 5));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(QRectF(4.5, 9.5, 8, 6));
-    if (key == "SaveAs") {
-      p.setPen(QPen(QColor(200, 0, 0), 2));
-      p.drawLine(QPointF(9, 15), QPointF(16, 8));
-    }
-  } else if (key == "Quit") {
-    // A door with an arrow leaving it.
-    p.setBrush(QColor(160, 110, 60));
-    p.drawRect(QRectF(2.5, 1.5, 8, 14));
-    p.setPen(QPen(QColor(200, 0, 0), 2));
-    Arrow(p, QPointF(7, 8.5), QPointF(16, 8.5), 4);
-  } else if (key == "Pict") {
-    // A little two-storey frame.
-    p.setPen(QPen(QColor(0, 0, 160), 1.5));
-    for (double x : {2.5, 8.5, 14.5}) p.drawLine(QPointF(x, 15.5), QPointF(x, 2.5));
-    p.drawLine(QPointF(2.5, 2.5), QPointF(14.5, 2.5));
-    p.drawLine(QPointF(2.5, 9), QPointF(8.5, 9));
-    p.setPen(ink);
-    p.drawLine(QPointF(0.5, 16), QPointF(16.5, 16));
-  } else if (key == "Link") {
-    // The computation: a calculator.
-    p.setBrush(QColor(210, 210, 210));
-    p.drawRoundedRect(QRectF(2.5, 0.5, 12, 16), 1.5, 1.5);
-    p.setBrush(QColor(180, 230, 180));
-    p.drawRect(QRectF(4.5, 2.5, 8, 3.5));
-    p.setBrush(QColor(80, 80, 80));
-    p.setPen(Qt::NoPen);
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) p.drawRect(QRectF(4.5 + c * 3, 8 + r * 2.8, 2, 1.8));
-  } else if (key == "Print") {
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(4.5, 1.5, 8, 5));
-    p.setBrush(QColor(170, 170, 170));
-    p.drawRoundedRect(QRectF(1.5, 6.5, 14, 6), 1, 1);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(4.5, 10.5, 8, 5));
-    p.setPen(QPen(QColor(120, 120, 120), 1));
-    p.drawLine(QPointF(6, 12.5), QPointF(11, 12.5));
-  } else if (key == "mnuHelp") {
-    p.setBrush(QColor(255, 240, 130));
-    p.drawEllipse(QRectF(1.5, 1.5, 14, 14));
-    p.setPen(QColor(0, 0, 160));
-    QFont f = PixelFont("宋体", 12, true);
-    p.setFont(f);
-    p.drawText(QRectF(1, 1, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
-  } else if (key == "lt") {
-    // A list of lines.
-    p.setPen(QPen(QColor(0, 0, 160), 1.5));
-    for (double y : {3.5, 7.5, 11.5, 15.0}) {
-      p.drawPoint(QPointF(2.5, y));
-      p.drawLine(QPointF(5.5, y), QPointF(15.5, y));
-    }
-  }
-  return image;
 }
 
 QImage Background() {

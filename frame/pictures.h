@@ -1,5 +1,5 @@
 // The frame program's pictures, drawn in code: the sketch of the worked example (wide for
-// the schematic window, tall for the help window), the toolbar icons and the window background.
+// the schematic window, tall for the help window) and the window background.
 #pragma once
 #include <QImage>
 #include <QString>
@@ -11,10 +11,6 @@ namespace frame {
 // section detail and a node detail with its four member-end numbers.
 QImage ExampleSketchWide();  // 407 × 226 pixels, the schematic window
 QImage ExampleSketchTall();  // 264 × 356 pixels, beside the help text
-
-// The 17 × 17 toolbar image of a key ("New", "Open", "Save", "SaveAs", "Quit", "Pict",
-// "Data2", "Link", "Print", "mnuHelp", "lt"); an unknown key gives a blank image.
-QImage ToolIcon(const QString& key);
 
 // The small picture in the top-left corner of the main window.
 QImage Background();

@@ -52,7 +52,7 @@ shell::Profile GravityApp::MakeProfile() {
   });
   p.toolbar = shell::FileToolRows();
   p.toolbar.insert(p.toolbar.end(), {
-      {"Pict", QStringLiteral("显示计算草图"), "ShowPict"},
+      {"Pict", QStringLiteral("显示计算草图"), "ShowPict", "Wall"},
       {"Data2", QStringLiteral("校对输入数据"), "Data2"},
       {"Link", QStringLiteral("运算"), "Link"},
       {"Print", QStringLiteral("浏览或打印成果"), "Print"},

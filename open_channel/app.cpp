@@ -122,11 +122,10 @@ shell::Profile TamseryApp::MakeProfile() {
   });
   p.toolbar = shell::FileToolRows();
   p.toolbar.insert(p.toolbar.end(), {
-      {"Pict", "显示计算草图", "Pict"},       {"Data2", "选方案和运算", "Data2"},
-      {"Link", "浏览和打印成果", "Link"},     {"Print", "浏览或打印成果", "Link"},
+      {"Pict", "显示计算草图", "Pict", "Section"}, {"Data2", "选方案和运算", "Data2"},
+      {"Link", "浏览和打印成果", "Link", "lt"},    {"Print", "浏览或打印成果", "Link"},
       {"mnuHelp", "显示帮助", "mnuHelp"},
   });
-  p.toolIcon = [](const QString& key) { return ToolIcon(key); };
   p.guards = {{"Link", kNoProject}};
   p.scaleWidth = 8130 / kUnitX;
   p.scaleHeight = 6165 / kUnitY;

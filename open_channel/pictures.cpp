@@ -1,4 +1,4 @@
-// Drawings of the schematic window and the toolbar images.
+// Drawings of the schematic window.
 #include "open_channel/pictures.h"
 
 #include <QPainter>
@@ -50,55 +50,6 @@ QImage SectionSketch() {
   p.drawText(QPointF(362, 125), QStringLiteral("1:M"));
   p.setFont(platform::MakeFont(QStringLiteral("宋体"), 13, true));
   p.drawText(QRectF(0, 10, 420, 30), Qt::AlignCenter, QStringLiteral("梯形渠道断面"));
-  return image;
-}
-
-QImage ToolIcon(const QString& key) {
-  QImage image(17, 17, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1));
-  if (key == "New") {
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(3, 1), QPointF(11, 1), QPointF(14, 4), QPointF(14, 16),
-                             QPointF(3, 16)}));
-  } else if (key == "Open") {
-    p.setBrush(QColor(240, 200, 80));
-    p.drawRect(QRectF(1, 5, 14, 10));
-    p.drawRect(QRectF(1, 3, 6, 2));
-  } else if (key == "Save") {
-    p.setBrush(QColor(60, 90, 170));
-    p.drawRect(QRectF(2, 2, 13, 13));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5, 2, 7, 5));
-  } else if (key == "Quit") {
-    p.setPen(QPen(QColor(190, 0, 0), 2));
-    p.drawLine(QPointF(3, 3), QPointF(14, 14));
-    p.drawLine(QPointF(14, 3), QPointF(3, 14));
-  } else if (key == "Pict") {
-    p.setPen(QPen(QColor(0, 90, 160), 1.5));
-    p.drawPolyline(QPolygonF({QPointF(1, 4), QPointF(5, 13), QPointF(12, 13), QPointF(16, 4)}));
-  } else if (key == "Data2") {
-    p.setBrush(QColor(220, 220, 220));
-    p.drawRect(QRectF(2, 1, 13, 15));
-    p.drawLine(QPointF(5, 6), QPointF(12, 6));
-    p.drawLine(QPointF(5, 10), QPointF(12, 10));
-    p.drawLine(QPointF(8.5, 8), QPointF(8.5, 12));
-  } else if (key == "Link" || key == "Print") {
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(2, 2, 13, 13));
-    for (double y : {6.0, 9.0, 12.0}) p.drawLine(QPointF(2, y), QPointF(15, y));
-    p.drawLine(QPointF(7, 2), QPointF(7, 15));
-    if (key == "Print") {
-      p.setBrush(QColor(120, 120, 120));
-      p.drawRect(QRectF(1, 11, 15, 5));
-    }
-  } else if (key == "mnuHelp") {
-    p.setFont(platform::MakeFont(QStringLiteral("宋体"), 10, true));
-    p.setPen(QColor(0, 0, 160));
-    p.drawText(QRectF(0, 0, 17, 17), Qt::AlignCenter, QStringLiteral("?"));
-  }
   return image;
 }
 

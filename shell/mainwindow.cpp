@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "platform/ui.h"
 #include "shell/helpwindow.h"
+#include "shell/toolpictures.h"
 #include "shell/viewer.h"
 
 namespace shell {
@@ -101,7 +102,8 @@ void MainWindow::BuildToolbar() {
     button->setObjectName("Toolbar1_" + row.key);
     button->setToolTip(row.tip);
     button->setData(row.key);
-    if (profile_.toolIcon) button->setIcon(QIcon(QPixmap::fromImage(profile_.toolIcon(row.key))));
+    const QString picture = row.picture.isEmpty() ? row.key : row.picture;
+    button->setIcon(QIcon(QPixmap::fromImage(ToolPicture(picture))));
     const QString key = row.key;
     connect(button, &QAction::triggered, this, [this, key] { Dispatch(key); });
   }

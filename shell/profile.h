@@ -63,11 +63,13 @@ struct MenuRow {
   QString topName = {};  // the top menu's own name ("mFile"), where it has one
 };
 
-// A toolbar button: its key, tool tip and the menu handler it runs.
+// A toolbar button: its key, tool tip, the menu handler it runs and its picture (one of the
+// shell's toolbar pictures, shell/toolpictures.h; empty: the picture named like the key).
 struct ToolRow {
   QString key;
   QString tip;
   QString handler;
+  QString picture = {};
 };
 
 // A results command that opens its window only when the program's test holds.
@@ -170,7 +172,6 @@ struct Profile {
   std::vector<MenuRow> menus;
   std::vector<ToolRow> toolbar;  // dispatch order
   double toolbarHeight = 435;    // twips
-  std::function<QImage(const QString& key)> toolIcon;  // the image of a toolbar key
   Picture background;            // drawn at the top-left corner of the client area
   QStringList disabledAtLoad;    // in this order
   std::optional<double> text1Left;  // the hidden box's Left in Form1's scale; none: no box

@@ -12,6 +12,7 @@
 
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
+#include "shell/toolpictures.h"
 #include "tests/shell/test_profile.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
@@ -221,6 +222,37 @@ TEST_F(MainWindowTest, QuitEndsAtOnceWithoutAQuestion) {
   shell::MainWindow::SetQuitAction({});
   EXPECT_EQ(quits, 2);
   EXPECT_TRUE(ui.log().empty());
+}
+
+// Every toolbar picture is drawn and differs from the others, but for the names that mean the
+// same command ("Data" and "Data2", "Out" and "Link"); a name it does not know is blank, and a
+// button shows the picture its row names, else the one named like its key.
+TEST(ToolPictures, EachNameItsOwnPicture) {
+  const QStringList names = {"New",     "Open", "Save", "SaveAs", "Quit", "Pict",
+                             "Section", "Wall", "Data2", "Link",  "Print", "lt",
+                             "Pic",     "mnuHelp"};
+  QImage blank(17, 17, QImage::Format_ARGB32);
+  blank.fill(Qt::transparent);
+  EXPECT_EQ(shell::ToolPicture("New "), blank);
+  EXPECT_EQ(shell::ToolPicture("Data"), shell::ToolPicture("Data2"));
+  EXPECT_EQ(shell::ToolPicture("Out"), shell::ToolPicture("Link"));
+  for (int i = 0; i < names.size(); ++i) {
+    EXPECT_NE(shell::ToolPicture(names[i]), blank) << names[i].toStdString();
+    for (int j = i + 1; j < names.size(); ++j)
+      EXPECT_NE(shell::ToolPicture(names[i]), shell::ToolPicture(names[j]))
+          << names[i].toStdString() << " " << names[j].toStdString();
+  }
+
+  shell::Profile p = shell_test::TestProfile();
+  p.toolbar = {{"Link", "运算", "Link"}, {"Print", "浏览成果", "Print1", "lt"}};
+  shell::MainWindow window(p);
+  const QList<QAction*> buttons = window.Toolbar()->actions();
+  ASSERT_EQ(buttons.size(), 2);
+  auto shown = [](QAction* b) {
+    return b->icon().pixmap(17, 17).toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  EXPECT_EQ(shown(buttons[0]), shell::ToolPicture("Link"));
+  EXPECT_EQ(shown(buttons[1]), shell::ToolPicture("lt"));
 }
 
 }  // namespace
