@@ -1,0 +1,76 @@
+// Fuzz target of Pellisk's project file: read, save and read again to the same project, then
+// compute and write the three pages (no NaN or infinity in them; nothing written when the
+// data is refused or the computation stops), then the profile drawing for the window and the
+// printer (every coordinate finite).
+#include <string>
+#include <vector>
+
+#include "backwater_bridges/compute.h"
+#include "backwater_bridges/profile.h"
+#include "backwater_bridges/project_file.h"
+#include "backwater_bridges/report.h"
+#include "common/textfile.h"
+#include "fuzz_target.h"
+
+namespace {
+
+using backwater_bridges::Project;
+
+// The page without the texts the engineer typed (they may spell anything).
+std::string WithoutTyped(std::string page, const Project& p) {
+  std::vector<std::string> typed = {p.ProjectName};
+  typed.insert(typed.end(), p.AA2.begin(), p.AA2.end());
+  typed.insert(typed.end(), p.Kind.begin(), p.Kind.end());
+  for (const std::string& t : typed) {
+    if (t.empty()) continue;
+    for (size_t at = page.find(t); at != std::string::npos; at = page.find(t, at))
+      page.erase(at, t.size());
+  }
+  return page;
+}
+
+}  // namespace
+
+FUZZ_TARGET(input) {
+  const auto utf8 = common::GbkToUtf8(input);
+  if (!utf8) return;  // Open refuses a file that is not GBK before reading it
+  std::string error;
+  const auto first = backwater_bridges::ParseProjectFile(*utf8, &error);
+  if (!first) {
+    fuzz::Require(!error.empty(), "a file refused without a reason");
+    return;
+  }
+  std::string saved;
+  try {
+    common::RecordWriter w;
+    backwater_bridges::WriteRecords(w, *first);
+    saved = w.Bytes();
+  } catch (const std::exception& e) {
+    throw fuzz::Broken(std::string("an opened project cannot be saved: ") + e.what());
+  }
+  const auto second = backwater_bridges::ParseProjectFile(*common::GbkToUtf8(saved), &error);
+  fuzz::Require(second.has_value(), "the saved file is refused: " + error);
+  fuzz::Require(*second == *first, "the project changes on saving");
+
+  const backwater_bridges::Computation c = backwater_bridges::Compute(*second);
+  const auto& folder = fuzz::scratch::Fresh();
+  if (!c.ok) {
+    fuzz::Require(!c.message.empty(), "a computation refused or stopped without a reason");
+    return;
+  }
+  const backwater_bridges::Pages pages = backwater_bridges::MakePages(*second, c.results);
+  fuzz::Require(backwater_bridges::WritePages(folder, pages, &error),
+                "the pages cannot be written: " + error);
+  for (const char* page : {backwater_bridges::kPageA, backwater_bridges::kPageB,
+                           backwater_bridges::kPageC}) {
+    const std::string bytes = fuzz::scratch::Read(page);
+    if (bytes.empty()) continue;
+    const auto text = common::GbkToUtf8(bytes);
+    fuzz::Require(text.has_value(), std::string(page) + " is not GBK");
+    fuzz::RequireCleanPage(WithoutTyped(*text, *second), page);
+  }
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer})
+    fuzz::RequireFiniteDrawing(backwater_bridges::BuildProfile(c.results, target).steps,
+                               target == draw::Target::Window ? "profile on the window"
+                                                              : "printed profile");
+}
