@@ -45,28 +45,39 @@ void NewCommand(shell::MainWindow& main, Project& project) {
   platform::TheUi().Message(QStringLiteral("文件已建立,请进行资料的输入."));
 }
 
-void OpenCommand(shell::MainWindow& main, Project& project) {
+ProjectFileOps FrameFileOps(Project& project) {
+  Project* p = &project;
+  return {[p](const std::filesystem::path& path, std::string* error) {
+            return OpenProject(path, *p, error);
+          },
+          [p](const std::filesystem::path& path, std::string* error) {
+            return SaveProject(*p, path, error);
+          },
+          {QStringLiteral("Print1"), QStringLiteral("pic")}};
+}
+
+void OpenCommand(shell::MainWindow& main, const ProjectFileOps& file) {
   const auto name = platform::TheUi().OpenFile(QStringLiteral("Text File (*.Txt)|*.Txt"));
   if (!name || name->isEmpty()) return;
   std::string error;
-  if (!OpenProject(PathOf(*name), project, &error)) {
+  if (!file.open(PathOf(*name), &error)) {
     Error(error);
     return;
   }
   main.Enable({QStringLiteral("mnuSave"), QStringLiteral("mnuSaveAs"), QStringLiteral("Data2"),
                QStringLiteral("Input1"), QStringLiteral("Link")},
               true);
-  main.Enable({QStringLiteral("Print1"), QStringLiteral("pic")}, false);
+  main.Enable(file.results, false);
   platform::TheUi().Message(QStringLiteral("文件已打开,可进行校对或运算。"));
 }
 
-void SaveCommand(shell::MainWindow&, Project& project) {
+void SaveCommand(shell::MainWindow&, Project& project, const ProjectFileOps& file) {
   if (project.FilePath.empty() || !HasProject(project)) {
     Error("还没有建立或打开工程文件，没有可以存盘的资料。");
     return;
   }
   std::string error;
-  if (!SaveProject(project, PathOf(QString::fromStdString(project.FilePath)), &error)) {
+  if (!file.save(PathOf(QString::fromStdString(project.FilePath)), &error)) {
     Error(error);
     return;
   }
@@ -74,7 +85,7 @@ void SaveCommand(shell::MainWindow&, Project& project) {
                             kHint);
 }
 
-void SaveAsCommand(shell::MainWindow&, Project& project) {
+void SaveAsCommand(shell::MainWindow&, Project& project, const ProjectFileOps& file) {
   if (!HasProject(project)) {
     Error("还没有建立或打开工程文件，没有可以存盘的资料。");
     return;
@@ -82,7 +93,7 @@ void SaveAsCommand(shell::MainWindow&, Project& project) {
   const auto name = platform::TheUi().SaveFile(QStringLiteral("Text File (*.txt)|*.txt"));
   if (!name || name->isEmpty()) return;
   std::string error;
-  if (!SaveProject(project, PathOf(*name), &error)) {
+  if (!file.save(PathOf(*name), &error)) {
     Error(error);
     return;
   }
@@ -92,12 +103,16 @@ void SaveAsCommand(shell::MainWindow&, Project& project) {
 }
 
 void InstallFileCommands(shell::MainWindow& main, Project& project) {
+  InstallFileCommands(main, project, FrameFileOps(project));
+}
+
+void InstallFileCommands(shell::MainWindow& main, Project& project, ProjectFileOps file) {
   shell::MainWindow* w = &main;
   Project* p = &project;
   main.SetHandler(QStringLiteral("mnuNew"), [w, p] { NewCommand(*w, *p); });
-  main.SetHandler(QStringLiteral("mnuOpen"), [w, p] { OpenCommand(*w, *p); });
-  main.SetHandler(QStringLiteral("mnuSave"), [w, p] { SaveCommand(*w, *p); });
-  main.SetHandler(QStringLiteral("mnuSaveAs"), [w, p] { SaveAsCommand(*w, *p); });
+  main.SetHandler(QStringLiteral("mnuOpen"), [w, file] { OpenCommand(*w, file); });
+  main.SetHandler(QStringLiteral("mnuSave"), [w, p, file] { SaveCommand(*w, *p, file); });
+  main.SetHandler(QStringLiteral("mnuSaveAs"), [w, p, file] { SaveAsCommand(*w, *p, file); });
 }
 
 }  // namespace frame

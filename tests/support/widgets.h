@@ -3,7 +3,9 @@
 #pragma once
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <ostream>
 
 class QAction;
 
@@ -50,3 +52,11 @@ class PdfPrinterFile {
 };
 
 }  // namespace testing_support
+
+// GoogleTest prints Qt texts as text in its failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (int i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+  *os << '}';
+}
