@@ -166,13 +166,7 @@ void Walk::Finish() {
 void InputWalk(shell::MainWindow& main, Project& project) { Walk(main, project, false).Run(); }
 
 void CheckWalk(shell::MainWindow& main, Project& project) {
-  // Nothing to check before a project has been entered or opened.
-  if (project.FilePath.empty() || project.N < 1 || project.P < 1) {
-    platform::TheUi().Message(QStringLiteral("还没有工程资料，请先新建并输入资料，或打开工程文件。"),
-                              platform::OkOnly, platform::Exclamation, kWrong);
-    return;
-  }
-  Walk(main, project, true).Run();
+  if (frame::ReadyToCheck(project)) Walk(main, project, true).Run();
 }
 
 }  // namespace culvert

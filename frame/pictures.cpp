@@ -12,20 +12,15 @@
 
 namespace frame {
 
-namespace {
+namespace sketch {
 
-const QColor kInk(0, 0, 0);
-const QColor kMember(0, 0, 160);
-const QColor kLoad(200, 0, 0);
-const QColor kDimension(0, 110, 0);
-
-QFont PixelFont(const QString& name, int px, bool bold = false) {
+QFont PixelFont(const QString& name, int px, bool bold) {
   QFont f = platform::MakeFont(name, 9, bold);
   f.setPixelSize(px);
   return f;
 }
 
-QImage Blank(int w, int h, const QColor& back = Qt::white) {
+QImage Blank(int w, int h, const QColor& back) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(back);
   image.setDotsPerMeterX(3780);  // 96 pixels to the inch: shown and printed at screen size
@@ -33,7 +28,7 @@ QImage Blank(int w, int h, const QColor& back = Qt::white) {
   return image;
 }
 
-void Arrow(QPainter& p, QPointF from, QPointF to, double head = 4) {
+void Arrow(QPainter& p, QPointF from, QPointF to, double head) {
   p.drawLine(from, to);
   const QPointF d = to - from;
   const double len = std::hypot(d.x(), d.y());
@@ -55,16 +50,6 @@ void NodeBox(QPainter& p, QPointF at, const QString& number, int px) {
   p.setBrush(Qt::white);
   p.drawRect(r);
   p.drawText(r, Qt::AlignCenter, number);
-  p.restore();
-}
-
-// A fixed support under a column foot: a ground line with hatching.
-void Fixed(QPainter& p, QPointF foot, double half) {
-  p.save();
-  p.setPen(QPen(kInk, 1));
-  p.drawLine(QPointF(foot.x() - half, foot.y()), QPointF(foot.x() + half, foot.y()));
-  for (double x = foot.x() - half; x < foot.x() + half; x += 3)
-    p.drawLine(QPointF(x + 3, foot.y()), QPointF(x, foot.y() + 3));
   p.restore();
 }
 
@@ -95,6 +80,22 @@ void DimensionV(QPainter& p, double y1, double y2, double x, const QString& text
   p.translate(x - 2, (y1 + y2) / 2);
   p.rotate(-90);
   p.drawText(QRectF(-(y2 - y1) / 2, -px, y2 - y1, px), Qt::AlignCenter, text);
+  p.restore();
+}
+
+}  // namespace sketch
+
+namespace {
+
+using namespace sketch;
+
+// A fixed support under a column foot: a ground line with hatching.
+void Fixed(QPainter& p, QPointF foot, double half) {
+  p.save();
+  p.setPen(QPen(kInk, 1));
+  p.drawLine(QPointF(foot.x() - half, foot.y()), QPointF(foot.x() + half, foot.y()));
+  for (double x = foot.x() - half; x < foot.x() + half; x += 3)
+    p.drawLine(QPointF(x + 3, foot.y()), QPointF(x, foot.y() + 3));
   p.restore();
 }
 
@@ -186,6 +187,10 @@ void SectionDetail(QPainter& p, const QRectF& area, int px) {
   p.restore();
 }
 
+}  // namespace
+
+namespace sketch {
+
 // A node with its four member ends: 0 upper column, 1 right beam, 2 lower column, 3 left beam.
 void NodeDetail(QPainter& p, const QRectF& area, int px) {
   p.save();
@@ -221,8 +226,7 @@ void Title(QPainter& p, const QRectF& area, int px) {
 }
 
 // A white sheet with a grey border, drawn on by `draw`.
-template <class Draw>
-QImage Sheet(int w, int h, Draw draw) {
+QImage Sheet(int w, int h, const std::function<void(QPainter&)>& draw) {
   QImage image = Blank(w, h);
   {
     QPainter p(&image);
@@ -235,7 +239,7 @@ QImage Sheet(int w, int h, Draw draw) {
   return image;
 }
 
-}  // namespace
+}  // namespace sketch
 
 QImage ExampleSketchWide() {
   return Sheet(407, 226, [](QPainter& p) {

@@ -31,7 +31,12 @@ QString DefaultText(Real v) {
   return v == 0 ? QStringLiteral("0") : QString::fromStdString(BoxText(v));
 }
 
-WalkPage::WalkPage(shell::MainWindow& main) : main_(main), page_(main.Page()) {}
+// Between the page's lines and the corner picture or a table, twips.
+constexpr double kGap = 240;
+
+WalkPage::WalkPage(shell::MainWindow& main) : main_(main), page_(main.Page()) {
+  if (main.profile().background) pictureBottom_ = platform::Twips(main.profile().background().height());
+}
 
 void WalkPage::Begin() {
   page_.ScaleTwips();
@@ -48,23 +53,37 @@ void WalkPage::End() {
   Clear();
 }
 
-void WalkPage::Clear() { page_.Cls(); }
+void WalkPage::Clear() {
+  page_.Cls();
+  textRight_ = 0;
+}
 
 void WalkPage::Top(double y) {
   page_.CurrentX = kPageLeft;
-  page_.CurrentY = y;
+  page_.CurrentY = std::max(y, pictureBottom_ + kGap);
+}
+
+void WalkPage::Put(const QString& s, bool newLine) {
+  textRight_ = std::max(textRight_, page_.CurrentX + page_.TextWidth(s));
+  page_.Print(s, newLine);
 }
 
 void WalkPage::Print(const QString& s) {
   page_.CurrentX = kPageLeft;
-  page_.Print(s);
+  Put(s, true);
 }
 
 void WalkPage::PrintTab(const QString& left, const QString& right) {
   page_.CurrentX = kPageLeft;
-  page_.Print(left, false);
+  Put(left, false);
   page_.CurrentX = std::max(page_.CurrentX, kPageLeft + 24 * page_.TextWidth(QStringLiteral("0")));
-  page_.Print(right);
+  Put(right, true);
+}
+
+double WalkPage::PageRightOnScreen() const {
+  const QWidget* box = main_.PageBox();
+  const int x = box->mapToGlobal(QPoint(platform::Px(textRight_), 0)).x();
+  return platform::Twips(x);
 }
 
 void WalkPage::LoadPage(const QString& first, bool emptyLine) {
@@ -76,8 +95,15 @@ void WalkPage::LoadPage(const QString& first, bool emptyLine) {
 }
 
 bool WalkPage::ShowTable(platform::Form& form, double left, double top) {
-  platform::MoveTwips(&form, left, top);
+  platform::MoveTwips(&form, std::max(left, PageRightOnScreen() + kGap), top);
   return platform::TheUi().ShowModal(&form) == QDialog::Accepted;
+}
+
+bool ReadyToCheck(const Project& p) {
+  if (!p.FilePath.empty() && p.N >= 1 && p.P >= 1) return true;
+  platform::TheUi().Message(QStringLiteral("还没有工程资料，请先新建并输入资料，或打开工程文件。"),
+                            platform::OkOnly, platform::Exclamation, kWrong);
+  return false;
 }
 
 void AskReal(const QString& prompt, const QString& title, Real& target, const Refusal& refuse) {

@@ -45,20 +45,26 @@ class WalkPage {
   // Cleared, green and not bold again (what a walk leaves behind).
   void End();
   void Cls() { Clear(); }
-  void Top(double y);             // the next line starts at y
+  // The next line starts at y, or below the window's corner picture when that is lower.
+  void Top(double y);
   void Print(const QString& s);   // a line at the page's left edge
   // A line with a second part at column 25.
   void PrintTab(const QString& left, const QString& right);
   // The page shown with a load table: cleared, its first line, an empty line when asked,
   // and the sign note.
   void LoadPage(const QString& first, bool emptyLine = true);
-  // Shows a load table modally at (left, top) twips; true when it was closed by its OK.
+  // Shows a load table modally at (left, top) twips, moved right when the page's lines reach
+  // that far, so that they stay readable; true when it was closed by its OK.
   bool ShowTable(platform::Form& form, double left, double top);
 
  private:
   void Clear();
+  void Put(const QString& s, bool newLine);
+  double PageRightOnScreen() const;  // the right edge of the page's lines, screen twips
   shell::MainWindow& main_;
   platform::Canvas& page_;
+  double pictureBottom_ = 0;  // the corner picture's lower edge on the page, twips
+  double textRight_ = 0;      // the right edge of the page's lines, twips
 };
 
 // Where the walks print their pages and place their input boxes, twips.
@@ -66,6 +72,10 @@ inline constexpr double kPageLeft = 300;
 inline constexpr double kGeometryTop = 600;
 inline constexpr double kLoadTop = 2400;
 inline constexpr double kPromptAt = 4200;
+
+// The check walk needs a project entered or opened: before there is one, false after a
+// message that says so.
+bool ReadyToCheck(const Project& p);
 
 // Why an answer that is a number still cannot be stored (empty: it can).
 using Refusal = std::function<QString(double)>;

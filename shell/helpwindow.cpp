@@ -88,6 +88,9 @@ HelpWindow::HelpWindow(const HelpProfile& profile, std::function<void()> showMai
   ShowImages(this, profile_.images);
   connect(AddMenuItem(profile_.printCaption, "", profile_.printName), &QAction::triggered, this,
           [this] { PrintHelp(); });
+  if (!profile_.picturesName.isEmpty())
+    connect(AddMenuItem(profile_.picturesCaption, "", profile_.picturesName), &QAction::triggered,
+            this, [this] { PrintPictures(profile_.images); });
   connect(AddMenuItem(profile_.exitCaption, "", profile_.exitName), &QAction::triggered, this,
           [this] { Exit(); });
 

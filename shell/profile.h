@@ -143,6 +143,9 @@ struct HelpProfile {
   bool printsPictures = false;
   QString printCaption = "打印";
   QString printName = "comm2";
+  // A second print menu that prints the pictures, where the window has one (none: empty).
+  QString picturesCaption = {};
+  QString picturesName = {};
   QString exitCaption = "退 出";
   QString exitName = "Comm3";
   QString printFont = "宋体";

@@ -262,8 +262,8 @@ TEST_F(Entry, InputWalkOfTwoCellsAsksInOrderAndWritesTheFile) {
   const auto& log = ui.log();
   EXPECT_EQ(log[log.size() - 1].text, "资料已输完。");
   for (const auto& e : log) {
-    if (e.kind == "input")
-      EXPECT_EQ(e.title, e.text.contains("H2(3") ? "输入框" : (e.text.contains("H2") ? "输入校对框" : "校对框"));
+    if (e.kind != "input") continue;
+    EXPECT_EQ(e.title, e.text.contains("H2(3") ? "输入框" : (e.text.contains("H2") ? "输入校对框" : "校对框"));
   }
   for (const char* item : {"mnuSave", "mnuSaveAs", "Data2", "Link"}) EXPECT_TRUE(On(item)) << item;
   EXPECT_EQ(project.Rounds, 0);
