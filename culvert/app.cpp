@@ -4,7 +4,6 @@
 #include "culvert/commands.h"
 #include "culvert/help.h"
 #include "culvert/pictures.h"
-#include "frame/pictures.h"
 
 namespace culvert {
 namespace {
@@ -41,11 +40,8 @@ shell::Profile CulvertApp::MakeProfile() {
   p.startup.delay = 1;
   p.startup.after = shell::TitleAfter::Stays;
 
-  p.menus = {
-      {"文件(&F)", "新建", "mnuNew", "mFile"},
-      {"文件(&F)", "打开", "mnuOpen", "mFile"},
-      {"文件(&F)", "保存", "mnuSave", "mFile"},
-      {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
+  p.menus = shell::FileMenuRows();
+  p.menus.insert(p.menus.end(), {
       {"输入资料(&I)", "", "Input1"},
       {"校对资料(&D) ", "", "Data2"},
       {"运算(&L)", "", "Link"},
@@ -53,16 +49,14 @@ shell::Profile CulvertApp::MakeProfile() {
       {"成果(&T)", "浏览或打印成果图", "Pic", "Text"},
       {"帮助(&H)", "使用说明", "mnuHelp", "Help"},
       {"退出(&Q)", "", "Quit"},
-  };
+  });
   // The frame's keys without "Pict": the culvert has no schematic window.
-  p.toolbar = {
-      {"New", "新建文件", "mnuNew"},   {"Open", "打开文件", "mnuOpen"},
-      {"Save", "保存文件", "mnuSave"}, {"Quit", "退出", "Quit"},
+  p.toolbar = shell::FileToolRows();
+  p.toolbar.insert(p.toolbar.end(), {
       {"Data2", "校对输入数据", "Data2"}, {"Link", "运算", "Link"},
       {"Print", "浏览或打印成果", "Print1"}, {"mnuHelp", "显示帮助", "mnuHelp"},
-  };
+  });
   p.toolbarHeight = 435;
-  p.toolIcon = frame::ToolIcon;
   p.background = Background;
   p.disabledAtLoad = {"mnuSave", "mnuSaveAs", "Data2", "Input1", "Link", "Print1", "Pic"};
   p.text1Left = 80000;
