@@ -72,6 +72,68 @@ TEST(SketchScales, ArrowLengthsHeldWithinTheirBounds) {
     EXPECT_NEAR(ColumnArrow(w, c.v, c.lo, c.hi), c.want, 1e-6) << c.v;
 }
 
+// Uniform loads over a 6 m beam and 2 m cantilevers of a storey 3 high: 21 or 11 arrows from
+// the node to the far end, the leader from the arrows' middle, the label at its end (on the
+// left cantilever three character cells further left); below the member for a negative load.
+TEST(SketchUniform, ArrowsLeaderAndLabel) {
+  enum Member { Beam, Right, Left };
+  struct Case {
+    Member member;
+    float q;
+    int arrows;
+    double spacing;                      // signed, from the node outward
+    double leaderFrom, leaderTo;         // x from the node
+    double leaderH, leaderAQ;            // leader end off the member: leaderH·H + leaderAQ·AQ
+    double labelLeft, labelUp;           // in TW and TH from the leader's end
+    const char* label;
+  } cases[] = {
+      {Beam, 2, 21, 0.3, 1.5, 3, 0.05, 2, 0, 1, "q=2.00"},
+      {Beam, -2, 21, 0.3, 1.5, 3, 0.05, 2, 0, 0.5, "q=-2.00"},
+      {Right, 1.5f, 11, 0.2, 0.4, 1, 0.1, 4, 0, 1, "q=1.50"},
+      {Right, -1.5f, 11, 0.2, 0.4, 1, 0.05, 4, 0, 0.5, "q=-1.50"},
+      {Left, 1.5f, 11, -0.2, -0.2, -0.6, 0.05, 2, 3, 0.5, "q=1.50"},
+      {Left, -1.5f, 11, -0.2, -0.6, -1, 0.05, 2, 3, 0, "q=-1.50"},
+  };
+  const double x0 = 5, y0 = 5, h = 3, tw = 0.1, th = 0.05;
+  for (const Case& c : cases) {
+    Bench b(x0, y0, h, 6, tw, th);
+    b.w.DY = 1, b.w.HF = 8, b.w.QMB = 2;
+    if (c.member == Beam) b.project.BQ(1) = c.q;
+    if (c.member == Right) b.project.RCQ(1) = c.q, b.project.L(1, kRight) = 2;
+    if (c.member == Left) b.project.LCQ(1) = c.q, b.project.L(1, kLeft) = 2;
+    const auto steps = b.Run(kWindowSketch, [&](Sketch& s) {
+      if (c.member == Beam) {
+        BeamPass(s);
+      } else {
+        EdgePass(s, c.member == Right);
+      }
+    });
+    const int side = c.q > 0 ? -1 : 1;
+    const double aq = b.w.AQ, tail = y0 + side * aq;
+    std::vector<double> xs;
+    for (const Step& s : steps)
+      if (s.kind == Step::Line && s.color == draw::kRed && s.x == s.x2 && s.y != s.y2) {
+        EXPECT_NEAR(s.y, tail, kTol) << c.label;
+        EXPECT_NEAR(s.y2, y0, kTol) << c.label;
+        xs.push_back(s.x);
+      }
+    ASSERT_EQ(static_cast<int>(xs.size()), c.arrows) << c.label;
+    for (size_t i = 0; i < xs.size(); ++i)  // the first on the node, the last at the far end
+      EXPECT_NEAR(xs[i], x0 + i * c.spacing, kTol) << c.label;
+    const Step label = TextStarting(steps, c.label);
+    EXPECT_EQ(label.text, c.label);
+    const double ye = y0 + side * (c.leaderH * h + c.leaderAQ * aq);
+    bool leader = false;
+    for (const Step& s : steps)
+      leader |= s.kind == Step::Line && std::abs(s.x - (x0 + c.leaderFrom)) < kTol &&
+                std::abs(s.y - (y0 + side * 0.5 * aq)) < kTol &&
+                std::abs(s.x2 - (x0 + c.leaderTo)) < kTol && std::abs(s.y2 - ye) < kTol;
+    EXPECT_TRUE(leader) << c.label;
+    EXPECT_NEAR(label.x, x0 + c.leaderTo - c.labelLeft * tw, kTol) << c.label;
+    EXPECT_NEAR(label.y, ye - c.labelUp * th, kTol) << c.label;
+  }
+}
+
 // The number of arrows of partial loads: A·15/L (beams) or A·10/c (cantilevers) to the nearest
 // integer, ties to even, plus one; a count of 0, a member of length 0 or a count beyond 16 bits
 // draws a single arrow.
@@ -146,6 +208,94 @@ TEST(SketchPartial, LeftCantileverFromTheFreeEnd) {
   const Step value = TextStarting(steps, "1.00");
   EXPECT_NEAR(value.x, 1 + 0.5 - 0.1, kTol);
   EXPECT_NEAR(value.y, 5 + 0.15 * 3 - 1.5 * 0.05, kTol);
+}
+
+// Partial loads on a 6 m beam and a 2 m right cantilever of a storey 3 high, node at (5, 5):
+// on the uniform load's arrows when it acts on their side (always on a cantilever), the
+// leader's end 0.1 H + 2 AL off the member whatever the base, and the black length dimension
+// on the other side with its barbs (the right cantilever's negative load: 3 AW at the free end,
+// on the printer only; a negative right-end beam load: none).
+TEST(SketchPartial, BaseLeaderAndLengthDimension) {
+  const double x0 = 5, y0 = 5, h = 3, tw = 0.1, th = 0.05;
+  struct Case {
+    const char* what;
+    const SketchProfile* profile;
+    std::function<void(Project&)> load;
+    double origin;      // the beam end or free end the length is measured from
+    int side;           // -1 above the member, +1 below
+    bool band;          // the arrows stand AQ off the member
+    double leaderTo;    // the leader's end, in SA from the origin
+    const char* value;  // the length printed; empty: no dimension
+    // The dimension: its line level·H off the member from the origin to `far`, the barbs
+    // reaching `along` AH toward the far end and first / last AW across, the extension lines
+    // reach·H off the member.
+    double level, far, along, first, last, reach;
+  } cases[] = {
+      {"BQ1 + on BQ +", &kWindowSketch, [](Project& p) { p.BQ(1) = 2, p.BQ1(1) = 1, p.BA1(1) = 2; },
+       x0, -1, true, 4, "2.00", 0.1, x0 + 2, 4, -4, 4, 0.2},
+      {"BQ1 + without BQ", &kWindowSketch, [](Project& p) { p.BQ1(1) = 1, p.BA1(1) = 2; }, x0,
+       -1, false, 4, "2.00", 0.1, x0 + 2, 4, -4, 4, 0.2},
+      {"BQ1 - under BQ +", &kWindowSketch,
+       [](Project& p) { p.BQ(1) = 2, p.BQ1(1) = -1, p.BA1(1) = 2; }, x0, 1, false, 4, "2.00",
+       -0.1, x0 + 2, 4, 4, -4, -0.2},
+      {"BQ2 + on BQ +", &kPrinterSketch,
+       [](Project& p) { p.BQ(1) = 2, p.BQ2(1) = 1, p.BA2(1) = 1.5f; }, x0 + 6, -1, true, 1,
+       "1.50", 0.1, x0 + 4.5, -4, 4, -4, 0.2},
+      {"BQ2 - under BQ -", &kWindowSketch,
+       [](Project& p) { p.BQ(1) = -2, p.BQ2(1) = -1, p.BA2(1) = 1.5f; }, x0 + 6, 1, true, 1, "",
+       0, 0, 0, 0, 0, 0},
+      {"RCQ1 + without RCQ", &kWindowSketch,
+       [](Project& p) { p.L(1, kRight) = 2, p.RCQ1(1) = 0.8f, p.RCA1(1) = 0.5f; }, x0 + 2, -1,
+       true, 2, "0.5", 0.1, x0 + 1.5, -2, 2, -2, 0.15},
+      {"RCQ1 - printed", &kPrinterSketch,
+       [](Project& p) { p.L(1, kRight) = 2, p.RCQ1(1) = -0.8f, p.RCA1(1) = 0.5f; }, x0 + 2, 1,
+       true, 2, "0.5", -0.1, x0 + 1.5, -2, -3, 2, -0.15},
+      {"RCQ1 - on the window", &kWindowSketch,
+       [](Project& p) { p.L(1, kRight) = 2, p.RCQ1(1) = -0.8f, p.RCA1(1) = 0.5f; }, x0 + 2, 1,
+       true, 2, "", 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Bench b(x0, y0, h, 6, tw, th);
+    b.w.DY = 1, b.w.HF = 8, b.w.QMB = 2;
+    c.load(b.project);
+    const bool beam = c.origin != x0 + 2;
+    const auto steps = b.Run(*c.profile, [&](Sketch& s) {
+      if (beam) {
+        BeamPass(s);
+      } else {
+        EdgePass(s, true);
+      }
+    });
+    const Fields& w = b.w;
+    // The partial load's first arrow, at its origin: tip on the member or on the band.
+    const double tip = y0 + c.side * (c.band ? w.AQ : 0.0);
+    bool arrow = false, leader = false;
+    for (const Step& s : steps) {
+      arrow |= s.kind == Step::Line && s.color == draw::kRed && std::abs(s.x - c.origin) < kTol &&
+               s.x2 == s.x && std::abs(s.y - (tip + c.side * w.AL)) < kTol &&
+               std::abs(s.y2 - tip) < kTol;
+      leader |= s.kind == Step::Line && std::abs(s.x2 - (c.origin + c.leaderTo * w.SA)) < kTol &&
+                std::abs(s.y2 - (y0 + c.side * (0.1 * h + 2 * w.AL))) < kTol;
+    }
+    EXPECT_TRUE(arrow) << c.what;
+    EXPECT_TRUE(leader) << c.what;
+    const size_t dim = FirstLine(steps, draw::kBlack);
+    if (*c.value == 0) {
+      EXPECT_EQ(dim, steps.size()) << c.what;
+      continue;
+    }
+    ASSERT_LT(dim, steps.size()) << c.what;
+    const double yd = y0 + c.level * h;
+    ExpectPoints(Polyline(steps, dim),
+                 {{c.origin + c.along * w.AH, yd + c.first * w.AW}, {c.origin, yd}, {c.far, yd},
+                  {c.far - c.along * w.AH, yd + c.last * w.AW}},
+                 c.what);
+    ExpectPoints(Polyline(steps, dim + 3), {{c.far, y0}, {c.far, y0 + c.reach * h}}, c.what);
+    const Step value = TextStarting(steps, c.value);
+    EXPECT_EQ(value.text, c.value);
+    EXPECT_NEAR(value.x, 0.5 * (c.origin + c.far) - tw, kTol) << c.what;
+    EXPECT_NEAR(value.y, yd - 1.5 * th, kTol) << c.what;
+  }
 }
 
 // A column moment of 2.5 at 1 m on a column at x0 = 10 from y 5 down to 9 (H = 4).

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
 
 #include "frame/project_file.h"
 #include "tests/frame/drawings/sketch_fixture.h"
@@ -118,77 +121,108 @@ std::vector<std::string> Added(const Project& loaded, draw::Target target) {
   return added;
 }
 
+// The entries of `a` missing from `b`, counted by kind and colour: "4 black L, 1 black T";
+// an entry the load took away from the unloaded sketch counts as "gone".
+std::string Only(std::vector<std::string> a, std::vector<std::string> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  std::vector<std::string> only;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
+  const std::map<std::string, std::string> names = {
+      {"000000", "black"}, {"FF0000", "red"}, {"FF00FF", "magenta"}, {"0000FF", "blue"}};
+  std::map<std::string, int> counts;
+  for (const std::string& entry : only) {
+    std::istringstream in(entry);
+    std::vector<std::string> t{std::istream_iterator<std::string>(in), {}};
+    const bool gone = t[0] == "removed";
+    if (gone) t.erase(t.begin());
+    const std::string& colour = t[0] == "L" ? t[5] : t[3];
+    ++counts[(gone ? "gone " : "") + names.at(colour) + " " + t[0]];
+  }
+  std::string out;
+  for (const auto& [what, n] : counts)
+    out += (out.empty() ? "" : ", ") + std::to_string(n) + " " + what;
+  return out.empty() ? "-" : out;
+}
+
 // Each load kind alone: the window and the printer draw it alike, except where the printed
-// sketch has its own rule (a positive beam moment's red mark; no dimension for a negative
-// beam point load 1, for point loads 2 to 5, for a negative column moment, a negative column
-// point load 1 or a positive point load 2; a negative right partial load dimensioned; the
-// right triangle's own scale; the cantilever barbs sized from the last right cantilever's
-// uniform load).
+// sketch has its own rule, and there exactly so: a positive beam moment's mark red; no printed
+// dimension (4 or 5 black lines and the value) for a negative beam point load 1, for point
+// load 2, for a negative column moment, a negative column point load 1 or a positive point
+// load 2; a negative right partial load dimensioned; the right triangle on its own scale; the
+// four cantilever barbs sized from the last right cantilever's uniform load. "window / printer"
+// is what only that target draws.
 TEST(LoadSketch, WindowAndPrinterDifferOnlyWhereListed) {
   using Set = std::function<void(Project&)>;
+  const char* same = "- / -";
+  const char* noDimension4 = "4 black L, 1 black T / -";
+  const char* noDimension5 = "5 black L, 1 black T / -";
+  const char* barbs = "- / 4 gone magenta L, 4 magenta L";
+  const char* triangle = "31 red L, 1 red T / 4 gone magenta L, 4 magenta L, 31 red L, 1 red T";
   struct Case {
     const char* what;
     Set load;
-    bool differs;
+    const char* differs;
   } cases[] = {
-      {"BQ +", [](Project& p) { p.BQ(1) = 2; }, false},
-      {"BQ -", [](Project& p) { p.BQ(1) = -2; }, false},
-      {"BQ1 +", [](Project& p) { p.BQ1(1) = 1, p.BA1(1) = 2; }, false},
-      {"BQ1 -", [](Project& p) { p.BQ1(1) = -1, p.BA1(1) = 2; }, false},
-      {"BQ2 +", [](Project& p) { p.BQ2(1) = 1, p.BA2(1) = 1.5f; }, false},
-      {"BQ2 -", [](Project& p) { p.BQ2(1) = -1, p.BA2(1) = 1.5f; }, false},
-      {"BT1 +", [](Project& p) { p.BT1(1) = 1.5f; }, false},
-      {"BT1 -", [](Project& p) { p.BT1(1) = -1.5f; }, false},
-      {"BT2 +", [](Project& p) { p.BT2(2) = 1; }, false},
-      {"BT2 -", [](Project& p) { p.BT2(2) = -1; }, false},
-      {"BM +", [](Project& p) { p.BM(1) = 3, p.BAM(1) = 2; }, true},
-      {"BM -", [](Project& p) { p.BM(1) = -3, p.BAM(1) = 2; }, false},
-      {"BP1 +", [](Project& p) { p.BP1(1) = 10, p.BAP1(1) = 2.5f; }, false},
-      {"BP1 + near the node", [](Project& p) { p.BP1(1) = 10, p.BAP1(1) = 0.5f; }, false},
-      {"BP1 -", [](Project& p) { p.BP1(1) = -10, p.BAP1(1) = 2.5f; }, true},
-      {"BP2 +", [](Project& p) { p.BP2(1) = 5, p.BAP2(1) = 4; }, true},
-      {"BP2 -", [](Project& p) { p.BP2(1) = -5, p.BAP2(1) = 4; }, true},
-      {"BP2 + near the node", [](Project& p) { p.BP2(1) = 5, p.BAP2(1) = 0.5f; }, false},
-      {"BP3", [](Project& p) { p.BP3(1) = 2, p.BAP3(1) = 3; }, false},
-      {"BP4", [](Project& p) { p.BP4(1) = -3, p.BAP4(1) = 5; }, false},
-      {"BP5", [](Project& p) { p.BP5(1) = 1, p.BAP5(1) = 3; }, false},
-      {"CQ +", [](Project& p) { p.CQ(1) = 1; }, false},
-      {"CQ -", [](Project& p) { p.CQ(2) = -1; }, false},
-      {"CT1 +", [](Project& p) { p.CT1(1) = 0.5f; }, false},
-      {"CT1 -", [](Project& p) { p.CT1(1) = -0.5f; }, false},
-      {"CT2 +", [](Project& p) { p.CT2(4) = 0.8f; }, false},
-      {"CT2 -", [](Project& p) { p.CT2(4) = -0.8f; }, false},
-      {"CM +", [](Project& p) { p.CM(1) = 2.5f, p.CAM(1) = 1; }, false},
-      {"CM -", [](Project& p) { p.CM(1) = -2.5f, p.CAM(1) = 1; }, true},
-      {"CP1 +", [](Project& p) { p.CP1(1) = 3, p.CAP1(1) = 2; }, false},
-      {"CP1 -", [](Project& p) { p.CP1(1) = -3, p.CAP1(1) = 2; }, true},
-      {"CP1 - near the foot", [](Project& p) { p.CP1(1) = -3, p.CAP1(1) = 0.2f; }, false},
-      {"CP2 +", [](Project& p) { p.CP2(1) = 2, p.CAP2(1) = 2.5f; }, true},
-      {"CP2 -", [](Project& p) { p.CP2(1) = -2, p.CAP2(1) = 2.5f; }, false},
-      {"CP3", [](Project& p) { p.CP3(1) = 2, p.CAP3(1) = 2.5f; }, false},
-      {"RCQ +", [](Project& p) { p.RCQ(6) = 1.2f; }, true},
-      {"RCQ -", [](Project& p) { p.RCQ(6) = -1.2f; }, true},
-      {"RCQ1 +", [](Project& p) { p.RCQ1(6) = 0.8f, p.RCA1(6) = 0.6f; }, false},
-      {"RCQ1 -", [](Project& p) { p.RCQ1(6) = -0.8f, p.RCA1(6) = 0.6f; }, true},
-      {"RCT +", [](Project& p) { p.RCT(6) = 0.9f; }, true},
-      {"RCT -", [](Project& p) { p.RCT(6) = -0.9f; }, true},
-      {"RCP +", [](Project& p) { p.RCP(6) = 2, p.RCAP(6) = 1; }, false},
-      {"RCP -", [](Project& p) { p.RCP(6) = -2, p.RCAP(6) = 1; }, false},
-      {"LCQ +", [](Project& p) { p.LCQ(1) = 1; }, false},
-      {"LCQ -", [](Project& p) { p.LCQ(1) = -1; }, false},
-      {"LCQ1 +", [](Project& p) { p.LCQ1(1) = 0.7f, p.LCA1(1) = 0.5f; }, false},
-      {"LCQ1 -", [](Project& p) { p.LCQ1(1) = -0.7f, p.LCA1(1) = 0.5f; }, false},
-      {"LCT +", [](Project& p) { p.LCT(1) = 0.6f; }, false},
-      {"LCT -", [](Project& p) { p.LCT(1) = -0.6f; }, false},
-      {"LCP +", [](Project& p) { p.LCP(1) = 1.5f, p.LCAP(1) = 1.2f; }, false},
-      {"LCP -", [](Project& p) { p.LCP(1) = -1.5f, p.LCAP(1) = 1.2f; }, false},
+      {"BQ +", [](Project& p) { p.BQ(1) = 2; }, same},
+      {"BQ -", [](Project& p) { p.BQ(1) = -2; }, same},
+      {"BQ1 +", [](Project& p) { p.BQ1(1) = 1, p.BA1(1) = 2; }, same},
+      {"BQ1 -", [](Project& p) { p.BQ1(1) = -1, p.BA1(1) = 2; }, same},
+      {"BQ2 +", [](Project& p) { p.BQ2(1) = 1, p.BA2(1) = 1.5f; }, same},
+      {"BQ2 -", [](Project& p) { p.BQ2(1) = -1, p.BA2(1) = 1.5f; }, same},
+      {"BT1 +", [](Project& p) { p.BT1(1) = 1.5f; }, same},
+      {"BT1 -", [](Project& p) { p.BT1(1) = -1.5f; }, same},
+      {"BT2 +", [](Project& p) { p.BT2(2) = 1; }, same},
+      {"BT2 -", [](Project& p) { p.BT2(2) = -1; }, same},
+      {"BM +", [](Project& p) { p.BM(1) = 3, p.BAM(1) = 2; }, "1 black L / 1 red L"},
+      {"BM -", [](Project& p) { p.BM(1) = -3, p.BAM(1) = 2; }, same},
+      {"BP1 +", [](Project& p) { p.BP1(1) = 10, p.BAP1(1) = 2.5f; }, same},
+      {"BP1 + near the node", [](Project& p) { p.BP1(1) = 10, p.BAP1(1) = 0.5f; }, same},
+      {"BP1 -", [](Project& p) { p.BP1(1) = -10, p.BAP1(1) = 2.5f; }, noDimension4},
+      {"BP2 +", [](Project& p) { p.BP2(1) = 5, p.BAP2(1) = 4; }, noDimension4},
+      {"BP2 -", [](Project& p) { p.BP2(1) = -5, p.BAP2(1) = 4; }, noDimension4},
+      {"BP2 + near the node", [](Project& p) { p.BP2(1) = 5, p.BAP2(1) = 0.5f; }, same},
+      {"BP3", [](Project& p) { p.BP3(1) = 2, p.BAP3(1) = 3; }, same},
+      {"BP4", [](Project& p) { p.BP4(1) = -3, p.BAP4(1) = 5; }, same},
+      {"BP5", [](Project& p) { p.BP5(1) = 1, p.BAP5(1) = 3; }, same},
+      {"CQ +", [](Project& p) { p.CQ(1) = 1; }, same},
+      {"CQ -", [](Project& p) { p.CQ(2) = -1; }, same},
+      {"CT1 +", [](Project& p) { p.CT1(1) = 0.5f; }, same},
+      {"CT1 -", [](Project& p) { p.CT1(1) = -0.5f; }, same},
+      {"CT2 +", [](Project& p) { p.CT2(4) = 0.8f; }, same},
+      {"CT2 -", [](Project& p) { p.CT2(4) = -0.8f; }, same},
+      {"CM +", [](Project& p) { p.CM(1) = 2.5f, p.CAM(1) = 1; }, same},
+      {"CM -", [](Project& p) { p.CM(1) = -2.5f, p.CAM(1) = 1; }, noDimension5},
+      {"CP1 +", [](Project& p) { p.CP1(1) = 3, p.CAP1(1) = 2; }, same},
+      {"CP1 -", [](Project& p) { p.CP1(1) = -3, p.CAP1(1) = 2; }, noDimension5},
+      {"CP1 - near the foot", [](Project& p) { p.CP1(1) = -3, p.CAP1(1) = 0.2f; }, same},
+      {"CP2 +", [](Project& p) { p.CP2(1) = 2, p.CAP2(1) = 2.5f; }, noDimension5},
+      {"CP2 -", [](Project& p) { p.CP2(1) = -2, p.CAP2(1) = 2.5f; }, same},
+      {"CP3", [](Project& p) { p.CP3(1) = 2, p.CAP3(1) = 2.5f; }, same},
+      {"RCQ +", [](Project& p) { p.RCQ(6) = 1.2f; }, barbs},
+      {"RCQ -", [](Project& p) { p.RCQ(6) = -1.2f; }, barbs},
+      {"RCQ1 +", [](Project& p) { p.RCQ1(6) = 0.8f, p.RCA1(6) = 0.6f; }, same},
+      {"RCQ1 -", [](Project& p) { p.RCQ1(6) = -0.8f, p.RCA1(6) = 0.6f; },
+       "- / 5 black L, 1 black T"},
+      {"RCT +", [](Project& p) { p.RCT(6) = 0.9f; }, triangle},
+      {"RCT -", [](Project& p) { p.RCT(6) = -0.9f; }, triangle},
+      {"RCP +", [](Project& p) { p.RCP(6) = 2, p.RCAP(6) = 1; }, same},
+      {"RCP -", [](Project& p) { p.RCP(6) = -2, p.RCAP(6) = 1; }, same},
+      {"LCQ +", [](Project& p) { p.LCQ(1) = 1; }, same},
+      {"LCQ -", [](Project& p) { p.LCQ(1) = -1; }, same},
+      {"LCQ1 +", [](Project& p) { p.LCQ1(1) = 0.7f, p.LCA1(1) = 0.5f; }, same},
+      {"LCQ1 -", [](Project& p) { p.LCQ1(1) = -0.7f, p.LCA1(1) = 0.5f; }, same},
+      {"LCT +", [](Project& p) { p.LCT(1) = 0.6f; }, same},
+      {"LCT -", [](Project& p) { p.LCT(1) = -0.6f; }, same},
+      {"LCP +", [](Project& p) { p.LCP(1) = 1.5f, p.LCAP(1) = 1.2f; }, same},
+      {"LCP -", [](Project& p) { p.LCP(1) = -1.5f, p.LCAP(1) = 1.2f; }, same},
   };
   for (const Case& c : cases) {
     Project p = UnloadedFrame();
     c.load(p);
     const auto win = Added(p, draw::Target::Window), prn = Added(p, draw::Target::Printer);
     EXPECT_FALSE(win.empty()) << c.what;
-    EXPECT_EQ(win != prn, c.differs) << c.what;
+    EXPECT_EQ(Only(win, prn) + " / " + Only(prn, win), c.differs) << c.what;
   }
 }
 
