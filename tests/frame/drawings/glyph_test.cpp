@@ -33,6 +33,16 @@ size_t FirstLine(const std::vector<Step>& steps, int colour, size_t from = 0) {
   return steps.size();
 }
 
+// Whether a Line step of the colour runs from (x1, y1) to (x2, y2).
+bool HasLine(const std::vector<Step>& steps, int colour, double x1, double y1, double x2,
+             double y2) {
+  for (const Step& s : steps)
+    if (s.kind == Step::Line && s.color == colour && std::abs(s.x - x1) < kTol &&
+        std::abs(s.y - y1) < kTol && std::abs(s.x2 - x2) < kTol && std::abs(s.y2 - y2) < kTol)
+      return true;
+  return false;
+}
+
 TEST(SketchScales, ReferenceLoadAndArrowFactor) {
   Project p;
   p.Resize(1, 4);
@@ -341,6 +351,48 @@ TEST(SketchColumn, MomentSymbolAndDimension) {
   }
 }
 
+// Distributed column loads on a column at x0 = 10 from y 5 down to 9 on a sheet 21 wide
+// (AQC 0.3): the uniform load's outline and leader, the triangles on the uniform load's
+// outline when it acts on their side, else on the axis, and each label where its Part puts it.
+TEST(SketchColumn, DistributedLoads) {
+  const double x0 = 10, y0 = 5, foot = 9, tw = 0.1, th = 0.05, sa = 4.0 / 15;
+  const double alc5 = 0.2 * std::cbrt(5.0), alc4 = 0.2 * std::cbrt(4.0);
+  struct Case {
+    const char* what;
+    std::function<void(Project&)> load;
+    double line[4];    // the outline or the triangle's sloping side
+    double leader[4];
+    const char* label;
+    double labelX, labelY;
+  } cases[] = {
+      {"CQ +", [](Project& p) { p.CQ(1) = 2.5f; }, {9.7, y0, 9.7, foot},
+       {9.85, 6.6, 9.25, 6}, "q=2.50", 9.25 - 6 * tw, 6 - 0.5 * th},
+      {"CQ -", [](Project& p) { p.CQ(1) = -2.5f; }, {10.3, y0, 10.3, foot},
+       {10.15, 6.6, 10.75, 6}, "q=-2.50", 10.75, 6 - 0.5 * th},
+      {"CT1 + on CQ +", [](Project& p) { p.CQ(1) = 3, p.CT1(1) = 5; },
+       {9.7 - alc5, y0, 9.7, foot}, {9.7 - 0.5 * alc5, y0, 9.7 - 2 * alc5, y0 + sa}, "q=5.00",
+       9.7 - alc5 - 4 * tw, y0 + sa - 0.5 * th},
+      {"CT1 - beside CQ +", [](Project& p) { p.CQ(1) = 3, p.CT1(1) = -5; },
+       {x0 + alc5, y0, x0, foot}, {x0 + 0.5 * alc5, y0, x0 + 2 * alc5, y0 + sa}, "q=-5.00",
+       x0 + 2 * alc5, y0 + sa - 0.5 * th},
+      {"CT2 + without CQ", [](Project& p) { p.CT2(1) = 4; }, {x0, y0, x0 - alc4, foot},
+       {x0 - 0.5 * alc4, foot, x0 - 2 * alc4, foot - 2 * sa}, "q=4.00",
+       x0 - 2 * alc4 - 4 * tw, foot - 2 * sa - 0.5 * th},
+  };
+  for (const Case& c : cases) {
+    Bench b(x0, y0, 4, 6, tw, th);
+    b.w.DX = 0, b.w.WF = 21;
+    c.load(b.project);
+    const auto steps = b.Run(kWindowSketch, [](Sketch& s) { ColumnPass(s); });
+    EXPECT_TRUE(HasLine(steps, draw::kRed, c.line[0], c.line[1], c.line[2], c.line[3])) << c.what;
+    EXPECT_TRUE(HasLine(steps, draw::kRed, c.leader[0], c.leader[1], c.leader[2], c.leader[3]))
+        << c.what;
+    const Step label = TextStarting(steps, c.label);
+    EXPECT_NEAR(label.x, c.labelX, kTol) << c.what;
+    EXPECT_NEAR(label.y, c.labelY, kTol) << c.what;
+  }
+}
+
 // Column point loads at x0 = 10, y 5 to 9: a quarter-storey arrow onto the axis, its label at
 // the tail, the height dimension of load 1 (and of a positive load 2 on the window).
 TEST(SketchColumn, PointLoads) {
@@ -506,6 +558,60 @@ TEST(SketchTriangle, ArrowsHeadsAndBase) {
   EXPECT_NEAR(steps[side].x, 5, kTol);
   EXPECT_NEAR(steps[side].y, 5 - b.w.AQ, kTol);
   EXPECT_NEAR(steps[side].y2, 5 - b.w.AQ - b.w.AL, kTol);
+}
+
+// The cantilevers' point loads and triangles, node at (5, 5), storey 3 high, 2 m cantilevers:
+// a negative left point load hangs 1.5 times as far with its label 1.7 cells left and 1.7 AL
+// down and no dimension; a right one is dimensioned above with a second extension line at the
+// node; a distance of exactly five cells gets none. The printed right triangle stands on its
+// uniform load unbounded (on the axis without one), its peak 1.5 times the rule's.
+TEST(SketchCantilever, PointLoadsAndTriangles) {
+  const double xn = 5, y0 = 5, tw = 0.1, th = 0.05;
+  struct Point {
+    bool right;
+    float p, a;
+    double tail, labelX, labelY;
+    int blackLines;  // the dimension's three strokes and its extension lines
+  } points[] = {
+      {true, 2, 1, 4.7, 5.8, 4.6, 4},     {true, -2, 1, 5.3, 5.8, 5.3, 5},
+      {false, 1.5f, 1.2f, 4.7, 3.6, 4.6, 4}, {false, -1.5f, 1.2f, 5.45, 3.63, 5.51, 0},
+      {true, 2, 0.5f, 4.7, 5.3, 4.6, 0},
+  };
+  for (const Point& c : points) {
+    Bench b(xn, y0, 3, 6, tw, th);
+    b.project.L(1, c.right ? kRight : kLeft) = 2;
+    (c.right ? b.project.RCP : b.project.LCP)(1) = c.p;
+    (c.right ? b.project.RCAP : b.project.LCAP)(1) = c.a;
+    const auto steps = b.Run(kWindowSketch, [&](Sketch& s) { EdgePass(s, c.right); });
+    const double x = xn + (c.right ? c.a : -c.a);
+    EXPECT_TRUE(HasLine(steps, draw::kRed, x, c.tail, x, y0)) << c.p;
+    const Step label = TextStarting(steps, "P1=");
+    EXPECT_NEAR(label.x, c.labelX, kTol) << c.p;
+    EXPECT_NEAR(label.y, c.labelY, kTol) << c.p;
+    int black = 0;
+    for (const Step& s : steps)
+      black += (s.kind == Step::Line || s.kind == Step::LineTo) && s.color == draw::kBlack;
+    EXPECT_EQ(black, c.blackLines) << c.p;
+  }
+  const double ak = 5 / (29.7 * std::cbrt(2.0)), lo = 2.5 * 10 / 297;
+  struct Triangle {
+    const SketchProfile* profile;
+    bool right;
+    double base, peak;  // the base line's height above the cantilever, the peak arrow
+  } triangles[] = {
+      {&kPrinterSketch, true, 0, 1.5 * ak},
+      {&kWindowSketch, true, lo, ak},
+      {&kPrinterSketch, false, lo, ak},
+  };
+  for (const Triangle& c : triangles) {
+    Bench b(xn, y0, 3, 6, tw, th);
+    b.w.DY = 1, b.w.HF = 8, b.w.QMB = 2;
+    b.project.L(1, c.right ? kRight : kLeft) = 2;
+    (c.right ? b.project.RCT : b.project.LCT)(1) = 1;
+    const auto steps = b.Run(*c.profile, [&](Sketch& s) { EdgePass(s, c.right); });
+    const double yb = y0 - c.base, xf = xn + (c.right ? 2 : -2);
+    EXPECT_TRUE(HasLine(steps, draw::kRed, xn, yb - c.peak, xf, yb)) << c.right;
+  }
 }
 
 // The cantilever dimensions of the labels pass: a 1.5 m cantilever, section 0.2 × 0.4, on a
