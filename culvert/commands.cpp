@@ -4,6 +4,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "common/messages.h"
 #include "culvert/compute.h"
 #include "culvert/project_file.h"
 #include "culvert/walks.h"
@@ -19,7 +20,7 @@ void ComputeCommand(shell::MainWindow& main, Project& project) {
   const ComputeOutcome r = ComputeAndReport(project, folder);
   if (!r.ok) {
     platform::TheUi().Message(QString::fromStdString(r.message), platform::OkOnly,
-                              platform::Exclamation, QStringLiteral("出错窗口"));
+                              platform::Exclamation, QString(common::kErrorTitle));
     return;
   }
   main.Enable({QStringLiteral("Print1"), QStringLiteral("Pic")}, true);

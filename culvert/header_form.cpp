@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "common/messages.h"
 #include "common/numtext.h"
 #include "frame/loadtables.h"
 #include "platform/fonts.h"
@@ -18,7 +19,7 @@ namespace {
 using platform::Kind;
 
 const QString kSong = QStringLiteral("宋体");
-const QString kWrong = QStringLiteral("出错窗口");
+const QString kWrong = common::kErrorTitle;
 const QString kAgain = QStringLiteral("补输框");
 constexpr double kPromptAt = 4200;
 constexpr int kMostCells = 16382;  // two levels of P3 + 1 nodes within a 16-bit count

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "common/messages.h"
+
 #include "culvert/header_form.h"
 #include "culvert/project_file.h"
 #include "frame/forms.h"
@@ -18,8 +20,8 @@ namespace {
 using frame::Plain;
 using frame::Printed;
 
-const QString kCheckTitle = QStringLiteral("校对框");
-const QString kWrong = QStringLiteral("出错窗口");
+const QString kCheckTitle = common::kCheckTitle;
+const QString kWrong = common::kErrorTitle;
 
 // A cell width or wall thickness must be a positive number for the culvert to be computed.
 QString NotPositive(double v, const QString& what) {
@@ -94,7 +96,7 @@ void Walk::WallThicknesses() {
     p_.D = kUp;
     const QString wall = K < P ? "(即第" + Plain(K) + " 孔左直墙的厚,单位:米)  H2("
                                : "(即第" + Plain(K - 1) + " 孔右直墙的厚,单位:米)  H2(";
-    const QString title = check_ ? kCheckTitle : (K < P ? QStringLiteral("输入校对框") : QStringLiteral("输入框"));
+    const QString title = check_ ? kCheckTitle : (K < P ? QStringLiteral("输入校对框") : QString(common::kInputTitle));
     frame::AskReal(verb + Plain(K) + " 节点的上直墙的厚" + wall + Plain(K) + ",上)=", title, p_.H2(K, kUp),
                    [K](double v) { return NotPositive(v, "第 " + Plain(K) + " 节点的上直墙的厚"); });
   }

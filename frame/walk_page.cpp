@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/messages.h"
 #include "common/numtext.h"
 #include "frame/loadtables.h"
 #include "platform/canvas.h"
@@ -16,7 +17,7 @@
 namespace frame {
 namespace {
 
-const QString kWrong = QStringLiteral("出错窗口");
+const QString kWrong = common::kErrorTitle;
 
 void NotANumber() {
   platform::TheUi().Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,

@@ -11,6 +11,7 @@
 #include "frame/forms.h"
 #include "frame/loadtables.h"
 #include "frame/project_file.h"
+#include "frame/walk_page.h"
 #include "platform/canvas.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
@@ -19,100 +20,37 @@
 namespace frame {
 namespace {
 
-const QColor kDarkBlue(0, 0, 128);
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
 const QString kInputTitle = common::kInputTitle;
 const QString kCheckTitle = common::kCheckTitle;
 const QString kWrong = common::kErrorTitle;
-const QString kSignNote = QStringLiteral("注意1,荷载方向与图相反时,把q或P为负值");
 const QString kBadNode = QStringLiteral("输入建悬臂梁所在节点,不能建悬臂梁，有错！.");
-
-// Where the pages are printed on the main window, in twips: below the window's corner
-// picture, and never under the tables that open beside them.
-constexpr double kPageLeft = 300;
-constexpr double kGeometryTop = 600;
-constexpr double kLoadTop = 2400;
-constexpr double kPromptAt = 4200;  // the input boxes' left and top
-constexpr double kGap = 240;        // between the page's lines and the picture or a table
-
-// A number joined into a prompt: its plain decimal text.
-QString Plain(double v) { return QString::fromStdString(common::TextNum(v)); }
-// The default of an input box: the current value, in a text that reads back to it exactly.
-QString Default(Real v) { return v == 0 ? QStringLiteral("0") : QString::fromStdString(BoxText(v)); }
-// A number printed in a page line: a blank (its sign place) before it and a blank after it.
-QString Printed(double v) { return QString::fromStdString(common::PrintNum(v)); }
-
-// The walk stops when the engineer cancels a prompt or a cantilever is put on a wrong node.
-struct Stop {};
 
 class Walk {
  public:
   Walk(shell::MainWindow& main, Project& project, bool check)
-      : main_(main), project_(project), p_(project), page_(main.Page()), check_(check) {
-    if (main.profile().background) pictureBottom_ = platform::Twips(main.profile().background().height());
-  }
+      : main_(main), project_(project), p_(project), page_(main), check_(check) {}
 
   void Run();
 
  private:
   // --- the page on the main window ---
-  void Cls() {
-    page_.Cls();
-    textRight_ = 0;
-  }
-  // A page starts at its own place or below the window's corner picture, whichever is lower.
-  void Top(double y) {
-    page_.CurrentX = kPageLeft;
-    page_.CurrentY = std::max(y, pictureBottom_ + kGap);
-  }
-  void Print(const QString& s) {
-    page_.CurrentX = kPageLeft;
-    Put(s, true);
-  }
-  // A line with a second part at column 25.
-  void PrintTab(const QString& left, const QString& right) {
-    page_.CurrentX = kPageLeft;
-    Put(left, false);
-    page_.CurrentX = std::max(page_.CurrentX, kPageLeft + 24 * page_.TextWidth(QStringLiteral("0")));
-    Put(right, true);
-  }
-  void Put(const QString& s, bool newLine) {
-    textRight_ = std::max(textRight_, page_.CurrentX + page_.TextWidth(s));
-    page_.Print(s, newLine);
-  }
-  void LoadPage(const QString& first) {
-    Cls();
-    Top(kLoadTop);
-    Print(first);
-    Print(QString());
-    Print(kSignNote);
-  }
+  void Cls() { page_.Cls(); }
+  void Top(double y) { page_.Top(y); }
+  void Print(const QString& s) { page_.Print(s); }
+  void PrintTab(const QString& left, const QString& right) { page_.PrintTab(left, right); }
+  void LoadPage(const QString& first) { page_.LoadPage(first); }
+  platform::Canvas& Canvas() { return page_.Canvas(); }
 
   // --- the modal services ---
   QString Title() const { return check_ ? kCheckTitle : kInputTitle; }
-  // A number into `target`, its current value the default; asked again until the answer
-  // is a number; Cancel ends the walk.
-  void AskReal(const QString& prompt, const QString& title, Real& target);
-  void AskNode(const QString& prompt, const QString& title, Int& target);
   Int YesNo(const QString& question) {
     return platform::TheUi().Message(question, platform::YesNo, platform::Question,
                                      common::kAskTitle) == platform::Yes
                ? 6
                : 7;
   }
-  // Shows a load table at its place, moved right when the page's lines reach that far;
-  // true when the engineer closed it with its OK.
   bool ShowTable(platform::Form& form, double left, double top) {
-    platform::MoveTwips(&form, std::max(left, PageRightOnScreen() + kGap), top);
-    return platform::TheUi().ShowModal(&form) == QDialog::Accepted;
-  }
-  // The right edge of the page's lines, in screen twips.
-  double PageRightOnScreen() const {
-    const QWidget* box = main_.PageBox();
-    const int x = box->mapToGlobal(QPoint(platform::Px(textRight_), 0)).x();
-    return platform::Twips(x);
+    return page_.ShowTable(form, left, top);
   }
   // A table closed without OK in the check walk leaves its member as it is stored: the
   // member's loads are worked out again from its boxes, as confirming them unchanged would.
@@ -137,48 +75,12 @@ class Walk {
   shell::MainWindow& main_;
   Project& project_;  // the project in memory, replaced at the end
   Project p_;         // the walk's own copy
-  platform::Canvas& page_;
+  WalkPage page_;
   bool check_;
-  double pictureBottom_ = 0;  // the corner picture's lower edge on the page, twips
-  double textRight_ = 0;      // the right edge of the page's lines, twips
 };
 
-void Walk::AskReal(const QString& prompt, const QString& title, Real& target) {
-  for (;;) {
-    const auto answer = platform::TheUi().Input(prompt, title, Default(target), kPromptAt, kPromptAt);
-    if (!answer) throw Stop{};
-    if (const auto v = common::ParseNumber(answer->toStdString())) {
-      target = static_cast<Real>(*v);
-      return;
-    }
-    platform::TheUi().Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,
-                              platform::Exclamation, kWrong);
-  }
-}
-
-void Walk::AskNode(const QString& prompt, const QString& title, Int& target) {
-  for (;;) {
-    const auto answer = platform::TheUi().Input(prompt, title, Plain(target), kPromptAt, kPromptAt);
-    if (!answer) throw Stop{};
-    if (const auto v = common::ParseNumber(answer->toStdString())) {
-      if (const auto n = common::RoundHalfEven16(*v)) {
-        target = *n;
-        return;
-      }
-    }
-    platform::TheUi().Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,
-                              platform::Exclamation, kWrong);
-  }
-}
-
 void Walk::Run() {
-  // The page: dark blue, green text.
-  page_.ScaleTwips();
-  page_.BackColor = kDarkBlue;
-  page_.ForeColor = kGreen;
-  page_.FontSize = 12;
-  page_.FontBold = false;
-  Cls();
+  page_.Begin();
   try {
     Header();
     if (!check_) p_.ResizeGeometry();
@@ -196,11 +98,9 @@ void Walk::Run() {
     Columns();
     StoreyMoments(p_);
     Cantilevers();
-  } catch (const Stop&) {
+  } catch (const WalkStop&) {
     // Nothing of this walk is kept: the project and its results stay as they were.
-    page_.ForeColor = kGreen;
-    page_.FontBold = false;
-    Cls();
+    page_.End();
     return;
   }
   Finish();
@@ -211,7 +111,7 @@ void Walk::Header() {
   p_.Retry = 0;
   do {
     HeaderForm form(p_, &main_);
-    if (platform::TheUi().ShowModal(&form) != QDialog::Accepted) throw Stop{};  // Cancel
+    if (platform::TheUi().ShowModal(&form) != QDialog::Accepted) throw WalkStop{};  // Cancel
   } while (p_.Retry == 1);
 }
 
@@ -329,7 +229,7 @@ void Walk::Beams() {
       }
       const bool odd = J % 2 == 1;
       Cls();
-      page_.ForeColor = odd ? kWhite : kGreen;
+      Canvas().ForeColor = odd ? kWalkWhite : kWalkGreen;
       auto form = MakeForm8(p_, LoadTexts("frame"), &main_);
       LoadPage(" 选输第" + Printed(K) + "节点右梁端的荷载组合资料");
       if (KeepsStored(ShowTable(*form, odd ? 4500 : 5000, odd ? 1000 : 200)))
@@ -359,7 +259,7 @@ void Walk::Columns() {
         continue;
       }
       const bool odd = (p_.KS == 6 ? I : K) % 2 == 1;
-      page_.ForeColor = odd ? kGreen : kWhite;
+      Canvas().ForeColor = odd ? kWalkGreen : kWalkWhite;
       LoadPage(" 选输第 " + Printed(K) + " 节点下柱端的荷载组合资料");
       if (N > 1 && I > 1) {
         const int below = K - P;
@@ -367,16 +267,16 @@ void Walk::Columns() {
             (J == 1 && p_.H2(below, kUp) != 0 && p_.H2(below, kRight) == 0) ||
             (J == P && p_.H2(below, kUp) != 0 && p_.H2(below, kLeft) == 0);
         if (compound) {
-          page_.ForeColor = kRed;
-          page_.FontBold = true;
+          Canvas().ForeColor = kWalkRed;
+          Canvas().FontBold = true;
           Print(QString());
           Print(QStringLiteral("    2,该柱为复式框架柱,柱高跨应"));
           const int blanks = (p_.KS == 6 && J == 1) ? 6 : 5;
           Print(QString(blanks, ' ') + Plain(p_.H1(I)) + " + " + Plain(p_.H1(I - 1)) + " 米");
         }
       }
-      page_.ForeColor = kGreen;
-      page_.FontBold = false;
+      Canvas().ForeColor = kWalkGreen;
+      Canvas().FontBold = false;
       if (PassThroughNode(p_, J, K)) continue;  // its load was taken at the node above
       auto form = MakeForm7(p_, LoadTexts("frame"), &main_);
       if (KeepsStored(ShowTable(*form, 5500, odd ? 1000 : 200)))
@@ -402,7 +302,7 @@ void Walk::Cantilevers() {
     AskReal("输入第 " + Plain(n) + " 节点悬臂梁断面的高  (单位:米)   H2( " + Plain(n) + side,
             kInputTitle, p_.H2(n, e));
     AskReal("输入第 " + Plain(n) + " 节点悬臂梁长  (单位:米)   L= ", kInputTitle, p_.L(n, e));
-    page_.ForeColor = kGreen;
+    Canvas().ForeColor = kWalkGreen;
     const Side table = leftEdge ? Side::Left : Side::Right;
     auto form = MakeCantileverForm(p_, table, &main_);
     LoadPage(leftEdge ? " 选输第" + Printed(n) + "节点新坛悬臂梁端的荷载组合资料"
@@ -417,7 +317,7 @@ void Walk::Cantilevers() {
 int Walk::CantileverNode(const QString& prompt, int IC) {
   const int P = p_.P;
   for (;;) {
-    AskNode(prompt, kInputTitle, p_.No(IC));
+    AskInt(prompt, kInputTitle, p_.No(IC));
     const int n = p_.No(IC);
     p_.I = static_cast<Int>(n);
     Cls();
@@ -453,12 +353,7 @@ void Walk::Finish() {
 void InputWalk(shell::MainWindow& main, Project& project) { Walk(main, project, false).Run(); }
 
 void CheckWalk(shell::MainWindow& main, Project& project) {
-  // Nothing to check before a project has been entered or opened.
-  if (project.FilePath.empty() || project.N < 1 || project.P < 1) {
-    platform::TheUi().Message(QStringLiteral("还没有工程资料，请先新建并输入资料，或打开工程文件。"),
-                              platform::OkOnly, platform::Exclamation, kWrong);
-    return;
-  }
+  if (!ReadyToCheck(project)) return;
   // A project read by Open owes nothing to an earlier input walk of this run: forget that
   // walk's answers and uniform sections, and rebuild XT and XB from the stored column boxes
   // so the storey moments come out as they were written.
