@@ -180,8 +180,9 @@ FrameApp::FrameApp(shell::MainWindow& main) : QObject(&main) {
   // Results: the report viewer and the drawing window, only once computed.
   const auto computed = [this] { return project_.Rounds != 0; };
   main.SetGuarded("Print1", computed, [w = &main] { w->ShowViewer(); });
-  main.SetGuarded("pic", computed,
-                  [this, w = &main] { drawings::ShowForm13(*w, project_, drawingWindow_); });
+  main.SetGuarded("pic", computed, [this, w = &main] {
+    drawings::ShowForm13(*w, project_, drawings::FrameSheets(project_), drawingWindow_);
+  });
 
   // mnuHelp, pict and Quit are the shell's own.
 }

@@ -48,6 +48,19 @@ struct Spot {
 double SpotX(const Pen& p, const Spot& s);
 double SpotY(const Pen& p, const Spot& s, double base);
 
+// A place dx·DX + tw·TW across and dy·DY + th·TH down from its column line and level.
+constexpr Spot SpotAt(double dx, double tw, double dy, double th) {
+  Spot s;
+  s.dx = dx, s.tw = tw, s.dy = dy, s.th = th;
+  return s;
+}
+// A place over a beam: span·L1(J) + tw·TW right of its left column line, th·TH down.
+constexpr Spot SpotOver(double span, double tw, double th) {
+  Spot s = SpotAt(0, tw, 0, th);
+  s.span = span;
+  return s;
+}
+
 // The value label v at the spot (base y as given), in the font and colour in force.
 void ValueLabel(Pen& p, const Spot& s, double base, Real v, const char* mask = kValueMask);
 
@@ -125,6 +138,28 @@ struct ColumnSpots {
 void ColumnDiagram(Pen& p, const ColumnFigure& fig, const ColumnSpots& s,
                    int colour = draw::kForeColor);
 
+// A column's spots: top and foot label, and the mid-height label where given.
+constexpr ColumnSpots Labels(Spot top, Spot foot) {
+  ColumnSpots s;
+  s.top = top, s.foot = foot;
+  return s;
+}
+constexpr ColumnSpots Labels(Spot top, Spot mid, Spot foot, bool midAfterFoot = false) {
+  ColumnSpots s = Labels(top, foot);
+  s.mid = mid, s.hasMid = true, s.midAfterFoot = midAfterFoot;
+  return s;
+}
+// The same spots with the top value written as a plain number.
+constexpr ColumnSpots PlainTop(ColumnSpots s) {
+  s.topMask = nullptr;
+  return s;
+}
+// The same spots with other masks.
+constexpr ColumnSpots Masked(ColumnSpots s, const char* top, const char* mid, const char* foot) {
+  s.topMask = top, s.midMask = mid, s.footMask = foot;
+  return s;
+}
+
 // Which diagram the column below a node gets. An edge-row node is a joint only where the
 // beam on the frame's inner side meets it (row 1: its right beam, row P: its left beam);
 // below a node without that beam the column of the storey above reaches two storeys down.
@@ -144,7 +179,7 @@ enum class ColumnKind {
 inline constexpr int kColumnKinds = 10;
 // The spots of each kind, indexed by Index(kind).
 using ColumnTable = std::array<ColumnSpots, kColumnKinds>;
-inline int Index(ColumnKind kind) { return static_cast<int>(kind) - 1; }
+constexpr int Index(ColumnKind kind) { return static_cast<int>(kind) - 1; }
 
 // How the edge rows test the inner beam of the node itself: a height not 0 (false) or above
 // 0.001 (true), on the ground storey and above it, in row 1 and row P. The node one storey

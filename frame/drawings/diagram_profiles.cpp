@@ -6,146 +6,95 @@ namespace frame::drawings {
 
 namespace {
 
-// A place dx·DX + tw·TW across and dy·DY + th·TH down from its column line and level.
-constexpr Spot At(double dx, double tw, double dy, double th) {
-  Spot s;
-  s.dx = dx, s.tw = tw, s.dy = dy, s.th = th;
-  return s;
-}
-// A place over a beam: span·L1(J) + tw·TW right of its left column line, th·TH down.
-constexpr Spot Over(double span, double tw, double th) {
-  Spot s = At(0, tw, 0, th);
-  s.span = span;
-  return s;
-}
-
-// A column's spots: top and foot label, and the mid-height label where given.
-constexpr ColumnSpots Col(Spot top, Spot foot) {
-  ColumnSpots s;
-  s.top = top, s.foot = foot;
-  return s;
-}
-constexpr ColumnSpots Col(Spot top, Spot mid, Spot foot, bool midAfterFoot = false) {
-  ColumnSpots s = Col(top, foot);
-  s.mid = mid, s.hasMid = true, s.midAfterFoot = midAfterFoot;
-  return s;
-}
-constexpr ColumnSpots Plain(ColumnSpots s) {
-  s.topMask = nullptr;
-  return s;
-}
-
 // Column labels placed by the margins (the window's moments, every shear and axial force)
 // and the mid-height labels.
-constexpr Spot kLeftTopW = At(-0.7, 0, 0.05, 0), kRightTopW = At(0.2, 0, 0.05, 0);
-constexpr Spot kInnerTopW = At(0.1, 0, 0.05, 0);
-constexpr Spot kMidFirst = At(0, 2, 0, -1), kMidLeft8 = At(0, -8, 0, -1);
-constexpr Spot kMidLeft10 = At(0, -10, 0, -1);
+constexpr Spot kLeftTopW = SpotAt(-0.7, 0, 0.05, 0), kRightTopW = SpotAt(0.2, 0, 0.05, 0);
+constexpr Spot kInnerTopW = SpotAt(0.1, 0, 0.05, 0);
+constexpr Spot kMidFirst = SpotAt(0, 2, 0, -1), kMidLeft8 = SpotAt(0, -8, 0, -1);
+constexpr Spot kMidLeft10 = SpotAt(0, -10, 0, -1);
 
 // Window, columns in the order of ColumnKind: ground first, last, inner; one storey first,
 // last, inner; compound first to the ground, to a node; last to the ground, to a node.
 constexpr ColumnTable kMomentWindowStraight{{
-    Col(kLeftTopW, kMidFirst, At(-0.7, 0, 0.05, 0)),
-    Col(kRightTopW, kMidLeft8, At(0.2, 0, 0.05, 0)),
-    Col(kInnerTopW, kMidLeft8, At(0.1, 0, 0.05, 0), true),
-    Col(kLeftTopW, kMidFirst, At(-0.7, 0, -0.15, 0)),
-    Plain(Col(kRightTopW, kMidLeft8, At(0.2, 0, -0.15, 0))),
-    Col(kInnerTopW, kMidLeft8, At(0.1, 0, -0.15, 0)),
-    Col(kLeftTopW, At(-0.7, 0, 0.05, 0)),
-    Col(kLeftTopW, At(-0.5, 0, -0.15, 0)),
-    Col(kRightTopW, At(0.2, 0, 0.05, 0)),
-    Col(kRightTopW, At(0.2, 0, -0.15, 0)),
+    Labels(kLeftTopW, kMidFirst, SpotAt(-0.7, 0, 0.05, 0)),
+    Labels(kRightTopW, kMidLeft8, SpotAt(0.2, 0, 0.05, 0)),
+    Labels(kInnerTopW, kMidLeft8, SpotAt(0.1, 0, 0.05, 0), true),
+    Labels(kLeftTopW, kMidFirst, SpotAt(-0.7, 0, -0.15, 0)),
+    PlainTop(Labels(kRightTopW, kMidLeft8, SpotAt(0.2, 0, -0.15, 0))),
+    Labels(kInnerTopW, kMidLeft8, SpotAt(0.1, 0, -0.15, 0)),
+    Labels(kLeftTopW, SpotAt(-0.7, 0, 0.05, 0)),
+    Labels(kLeftTopW, SpotAt(-0.5, 0, -0.15, 0)),
+    Labels(kRightTopW, SpotAt(0.2, 0, 0.05, 0)),
+    Labels(kRightTopW, SpotAt(0.2, 0, -0.15, 0)),
 }};
 constexpr ColumnTable kMomentWindowCurved{{
-    Col(kLeftTopW, kMidFirst, At(-0.7, 0, 0.05, 0)),
-    Col(kRightTopW, kMidLeft10, At(0.2, 0, 0.05, 0)),
-    Col(kInnerTopW, kMidLeft8, At(0.1, 0, 0.05, 0)),
-    Col(kLeftTopW, kMidFirst, At(-0.7, 0, -0.15, 0)),
-    Col(kRightTopW, kMidLeft8, At(0.2, 0, -0.15, 0)),
-    Col(kInnerTopW, kMidLeft8, At(0.1, 0, -0.15, 0)),
-    Col(kLeftTopW, At(-0.7, 0, 0.05, 0)),
-    Col(kLeftTopW, At(-0.7, 0, -0.15, 0)),
-    Col(kRightTopW, At(0.2, 0, 0.05, 0)),
-    Col(kRightTopW, At(0.2, 0, -0.15, 0)),
+    Labels(kLeftTopW, kMidFirst, SpotAt(-0.7, 0, 0.05, 0)),
+    Labels(kRightTopW, kMidLeft10, SpotAt(0.2, 0, 0.05, 0)),
+    Labels(kInnerTopW, kMidLeft8, SpotAt(0.1, 0, 0.05, 0)),
+    Labels(kLeftTopW, kMidFirst, SpotAt(-0.7, 0, -0.15, 0)),
+    Labels(kRightTopW, kMidLeft8, SpotAt(0.2, 0, -0.15, 0)),
+    Labels(kInnerTopW, kMidLeft8, SpotAt(0.1, 0, -0.15, 0)),
+    Labels(kLeftTopW, SpotAt(-0.7, 0, 0.05, 0)),
+    Labels(kLeftTopW, SpotAt(-0.7, 0, -0.15, 0)),
+    Labels(kRightTopW, SpotAt(0.2, 0, 0.05, 0)),
+    Labels(kRightTopW, SpotAt(0.2, 0, -0.15, 0)),
 }};
 
 // The printer's moment labels: character cells where the window takes margins.
-constexpr Spot kLeftTopP = At(0, -9, 0, 1.5), kRightTopP = At(0, 2, 0, 1.5);
-constexpr Spot kLeftFootP = At(0, -9, 0, 0.5), kRightFootP = At(0, 2, 0, 0.5);
+constexpr Spot kLeftTopP = SpotAt(0, -9, 0, 1.5), kRightTopP = SpotAt(0, 2, 0, 1.5);
+constexpr Spot kLeftFootP = SpotAt(0, -9, 0, 0.5), kRightFootP = SpotAt(0, 2, 0, 0.5);
 
 constexpr ColumnTable kMomentPrinterStraight{{
-    Col(kLeftTopP, kMidFirst, kLeftFootP),
-    Col(kRightTopP, kMidLeft10, kRightFootP),
-    Col(kRightTopP, kMidLeft10, At(0, 2, 0, 1.5), true),
-    Col(kLeftTopP, kMidFirst, kLeftFootP),
-    Plain(Col(kRightTopP, kMidLeft8, kRightFootP)),
-    Col(kRightTopP, kMidLeft8, kRightFootP),
-    Col(At(0, -9, 0.1, 0), At(-0.7, 0, 0.05, 0)),
-    Col(At(0, -9, 0.1, 0), At(-0.5, 0, 0, 0)),
-    Col(At(0.2, 0, 0, 1.5), At(0.2, 0, 0, 0.5)),
-    Col(At(0.2, 0, 0, 1.5), At(0.2, 0, -0.15, 0)),
+    Labels(kLeftTopP, kMidFirst, kLeftFootP),
+    Labels(kRightTopP, kMidLeft10, kRightFootP),
+    Labels(kRightTopP, kMidLeft10, SpotAt(0, 2, 0, 1.5), true),
+    Labels(kLeftTopP, kMidFirst, kLeftFootP),
+    PlainTop(Labels(kRightTopP, kMidLeft8, kRightFootP)),
+    Labels(kRightTopP, kMidLeft8, kRightFootP),
+    Labels(SpotAt(0, -9, 0.1, 0), SpotAt(-0.7, 0, 0.05, 0)),
+    Labels(SpotAt(0, -9, 0.1, 0), SpotAt(-0.5, 0, 0, 0)),
+    Labels(SpotAt(0.2, 0, 0, 1.5), SpotAt(0.2, 0, 0, 0.5)),
+    Labels(SpotAt(0.2, 0, 0, 1.5), SpotAt(0.2, 0, -0.15, 0)),
 }};
 constexpr ColumnTable kMomentPrinterCurved{{
-    Col(kLeftTopP, kMidFirst, kLeftFootP),
-    Col(kRightTopP, kMidLeft10, kRightFootP),
-    Col(kRightTopP, kMidLeft8, kRightFootP),
-    Col(kLeftTopP, kMidFirst, kLeftFootP),
-    Col(kRightTopP, kMidLeft8, kRightFootP),
-    Col(kRightTopP, kMidLeft8, kRightFootP),
-    Col(kLeftTopP, At(0, -9, 0.1, 0)),
-    Col(kLeftTopP, At(0, -9, 0, -0.5)),
-    Col(kRightTopP, At(0.2, 0, 0.05, 0)),
-    Col(kRightTopP, At(0.2, 0, -0.15, 0)),
+    Labels(kLeftTopP, kMidFirst, kLeftFootP),
+    Labels(kRightTopP, kMidLeft10, kRightFootP),
+    Labels(kRightTopP, kMidLeft8, kRightFootP),
+    Labels(kLeftTopP, kMidFirst, kLeftFootP),
+    Labels(kRightTopP, kMidLeft8, kRightFootP),
+    Labels(kRightTopP, kMidLeft8, kRightFootP),
+    Labels(kLeftTopP, SpotAt(0, -9, 0.1, 0)),
+    Labels(kLeftTopP, SpotAt(0, -9, 0, -0.5)),
+    Labels(kRightTopP, SpotAt(0.2, 0, 0.05, 0)),
+    Labels(kRightTopP, SpotAt(0.2, 0, -0.15, 0)),
 }};
 
 // Shears and axial forces: the same places on both targets, margins only.
 constexpr ColumnTable kForceColumns{{
-    Col(kLeftTopW, At(-0.7, 0, 0.05, 0)),
-    Col(kRightTopW, At(0.2, 0, 0.05, 0)),
-    Col(kInnerTopW, At(0.1, 0, 0.05, 0)),
-    Col(kLeftTopW, At(-0.7, 0, -0.15, 0)),
-    Plain(Col(kRightTopW, At(0.2, 0, -0.15, 0))),
-    Col(kInnerTopW, At(0.1, 0, -0.15, 0)),
-    Col(kLeftTopW, At(-0.7, 0, 0.05, 0)),
-    Col(kLeftTopW, At(-0.5, 0, -0.15, 0)),
-    Col(kRightTopW, At(0.2, 0, 0.05, 0)),
-    Col(kRightTopW, At(0.2, 0, -0.15, 0)),
+    Labels(kLeftTopW, SpotAt(-0.7, 0, 0.05, 0)),
+    Labels(kRightTopW, SpotAt(0.2, 0, 0.05, 0)),
+    Labels(kInnerTopW, SpotAt(0.1, 0, 0.05, 0)),
+    Labels(kLeftTopW, SpotAt(-0.7, 0, -0.15, 0)),
+    PlainTop(Labels(kRightTopW, SpotAt(0.2, 0, -0.15, 0))),
+    Labels(kInnerTopW, SpotAt(0.1, 0, -0.15, 0)),
+    Labels(kLeftTopW, SpotAt(-0.7, 0, 0.05, 0)),
+    Labels(kLeftTopW, SpotAt(-0.5, 0, -0.15, 0)),
+    Labels(kRightTopW, SpotAt(0.2, 0, 0.05, 0)),
+    Labels(kRightTopW, SpotAt(0.2, 0, -0.15, 0)),
 }};
 
-// Beams: the left value a tenth of the span (window) or two cells (printer) right of the
-// left column line, the right value 8 cells left of the right one, the midspan value 4 cells
-// left of the middle; all above the beam.
-constexpr Spot kLeftOfSpan = Over(0.1, 0, -2), kLeaderOfSpan = Over(0.1, 0, -1);
-constexpr Spot kRightValue = Over(1, -8, -2);
-constexpr Spot kRightLeader = Over(1, -2, -1);
-constexpr Spot kMidValue = Over(0.5, -4, -1.2);
-
-constexpr BeamSpots kMomentBeamWindow{kLeftOfSpan, kLeaderOfSpan, kRightValue, kRightLeader,
-                                      kMidValue, true};
-constexpr BeamSpots kMomentBeamPrinter{At(0, 2, 0, -2), At(0, 2, 0, -1), kRightValue,
-                                       kRightLeader, kMidValue, true};
-constexpr BeamSpots kForceBeam{kLeftOfSpan, kLeaderOfSpan, kRightValue, kRightLeader, Spot{},
-                                false};
-
-constexpr CantileverSpots kRightCantilever{At(0, 2, 0, -2), At(0, 2, 0, -1)};
+constexpr CantileverSpots kRightCantilever{SpotAt(0, 2, 0, -2), SpotAt(0, 2, 0, -1)};
 // The window's shear and axial sheets start this leader 2·TW·L1(J − 1) right of the line.
 constexpr Spot LeftSpanLeader() {
-  Spot s = At(0, 0, 0, -1);
+  Spot s = SpotAt(0, 0, 0, -1);
   s.twLeftSpan = 2;
   return s;
 }
-constexpr CantileverSpots kRightCantileverSpan{At(0, 2, 0, -2), LeftSpanLeader()};
-constexpr Spot kLeftLeader = At(0, -2, 0, -1);
-constexpr CantileverSpots kLeftCantilever10{At(0, -10, 0, -2), kLeftLeader};
-constexpr CantileverSpots kLeftCantilever8{At(0, -8, 0, -2), kLeftLeader};
-constexpr CantileverSpots kLeftCantilever85{At(0, -8.5, 0, -2), kLeftLeader};
-
-// Moments: the left end and midspan below a beam when positive, its right end above; a right
-// cantilever below, a left one above; a column's top left of it, its mid-height and foot
-// right. Shears: above beams and cantilevers, left of columns. Axial forces: bands.
-constexpr OrdinateRule kMomentRule{1, -1, 1, 1, -1, -1, 1, 1, false, false, true};
-constexpr OrdinateRule kShearRule{-1, -1, 0, -1, -1, -1, 0, -1, false, false, false};
-constexpr OrdinateRule kAxialRule{0.5, 0.5, 0, 0.5, 0.5, 0.5, 0, 0.5, true, true, false};
+constexpr CantileverSpots kRightCantileverSpan{SpotAt(0, 2, 0, -2), LeftSpanLeader()};
+constexpr Spot kLeftLeader = SpotAt(0, -2, 0, -1);
+constexpr CantileverSpots kLeftCantilever10{SpotAt(0, -10, 0, -2), kLeftLeader};
+constexpr CantileverSpots kLeftCantilever8{SpotAt(0, -8, 0, -2), kLeftLeader};
+constexpr CantileverSpots kLeftCantilever85{SpotAt(0, -8.5, 0, -2), kLeftLeader};
 
 // The window's shear sheet takes the storey-1 left beam of the last row, and a first-row
 // node's right beam above storey 1, as present above 0.001.
@@ -156,23 +105,14 @@ constexpr ColumnTests kWindowShearTests{false, true, true, false};
 constexpr std::array<int, kColumnKinds> kFromFirstTenth{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr std::array<int, kColumnKinds> kPrinterHatch{1, 1, 1, 1, 0, 0, 1, 1, 0, 0};
 
-// The titles and notes.
-constexpr const char* kMomentTitle = "工程弯矩图";
-constexpr const char* kMomentNote1 =
-    "附:1,弯矩当左端上面受压,右端上面受拉,跨中下面受拉都为正;反之为负。";
+// The notes of the frame's own.
 constexpr const char* kMomentNote2Window =
     "   2,粗体黑字为梁弯矩；红字加下划线为柱弯矩。3,单位:力矩以吨-米;尺寸以毫米。";
 constexpr const char* kMomentNote2Printer =
     " 2,粗体字为梁弯矩;红字加下划线为柱弯矩值。3,单位:力矩以吨-米;尺寸以毫米。";
-constexpr const char* kShearTitle = "工程剪力(Q)图";
-constexpr const char* kShearNote1Window = "附:1,使杆件作顺时针方向转的剪力Q为正.反之为负。";
 constexpr const char* kShearNote2Window =
     "   2,粗体黑字为梁的剪力；红字加下划线为柱的剪力值。3,单位:力以-吨;尺寸以毫米。";
-constexpr const char* kShearNote1Printer =
-    "附:1,使杆件作顺时针方向转的Q为正.反之为负。2,单位:力以吨;尺寸以毫米。";
 constexpr const char* kShearNote2Printer = "   3,粗体黑字为梁的剪力；红字加下划线为柱的剪力值。";
-constexpr const char* kAxialTitle = "轴向力(N)图";
-constexpr const char* kAxialNote1 = "附:1,轴向力拉时为正,压时为负。 2,单位：力以吨；尺寸以毫米。";
 constexpr const char* kAxialNote2 = "   3,粗体黑字为梁的轴向力；红字加下划线为柱的轴向力值。";
 
 }  // namespace
@@ -218,16 +158,15 @@ const DiagramProfile kPrinterAxial{
     &kForceColumns, &kForceColumns, {}, draw::kRed,
     true, kPrinterHatch};
 
+const DiagramProfile& Choose(const DiagramProfiles& profiles, Force force, draw::Target target) {
+  return *profiles[static_cast<int>(force)][target == draw::Target::Printer ? 1 : 0];
+}
+
 const DiagramProfile& DiagramFor(Force force, draw::Target target) {
-  const bool printer = target == draw::Target::Printer;
-  switch (force) {
-    case Force::Moment:
-      return printer ? kPrinterMoment : kWindowMoment;
-    case Force::Shear:
-      return printer ? kPrinterShear : kWindowShear;
-    default:
-      return printer ? kPrinterAxial : kWindowAxial;
-  }
+  static const DiagramProfiles frame{{{&kWindowMoment, &kPrinterMoment},
+                                      {&kWindowShear, &kPrinterShear},
+                                      {&kWindowAxial, &kPrinterAxial}}};
+  return Choose(frame, force, target);
 }
 
 }  // namespace frame::drawings

@@ -117,6 +117,7 @@ ColumnSpan SpanOf(const Diagram& d, ColumnKind kind) {
 
 // End 2: the column below the node, as its kind has it.
 void ColumnEnd(Diagram& d) {
+  if (d.I == 1 && !d.prof.groundColumns) return;
   const ColumnKind kind = ClassifyColumn(d.f, d.I, d.J, d.prof.tests);
   if (kind == ColumnKind::None) return;
   const OrdinateRule& rule = d.prof.rule;
@@ -211,7 +212,8 @@ draw::Sheet DiagramSheet(const Project& p, const DiagramProfile& profile) {
   Grid g;
   w.VMAX = SheetReference(p, profile.force);
   w.SC = OrdinateScale(FrameNumerator(f.N), f.N, w.VMAX);
-  if (!OpenSheet(f, profile.style, profile.clear, profile.cw, profile.ch, w, g, sheet))
+  if (!OpenSheet(f, profile.style, profile.clear, profile.cw, profile.ch, w, g, sheet,
+                 profile.margins))
     return sheet;
   draw::List out(&sheet);
   Diagram d{{f, w, g, out}, p, profile, ResultsOf(p, profile.force)};

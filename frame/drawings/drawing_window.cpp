@@ -1,4 +1,5 @@
-// Form13, the frame's result-drawing window: its menu rows on the shell's sheet window.
+// Form13, the result-drawing window of the frame and the culvert: its menu rows on the shell's
+// sheet window.
 #include "frame/drawings/drawing_window.h"
 
 #include "frame/drawings/diagram_sheets.h"
@@ -11,10 +12,10 @@ namespace {
 
 // The menu rows: every sheet browsed on the window (clearing it first), the printer set-up,
 // every sheet printed (the shear and axial-force sheets clear the window once printed), exit.
-std::vector<shell::SheetRow> Form13Rows(const Project& project) {
-  const shell::SheetBuilder sketch = [&project](draw::Target t) { return LoadSketch(project, t); };
-  auto diagram = [&project](Force force) -> shell::SheetBuilder {
-    return [&project, force](draw::Target t) { return DiagramSheet(project, force, t); };
+std::vector<shell::SheetRow> Form13Rows(const Form13Sheets& sheets) {
+  const shell::SheetBuilder sketch = sheets.sketch;
+  auto diagram = [&sheets](Force force) -> shell::SheetBuilder {
+    return [build = sheets.diagram, force](draw::Target t) { return build(force, t); };
   };
   const QString browse = QStringLiteral("浏 览"), print = QStringLiteral("打 印");
   const auto window = draw::Target::Window, printer = draw::Target::Printer;
@@ -42,7 +43,12 @@ std::vector<shell::SheetRow> Form13Rows(const Project& project) {
 
 }  // namespace
 
-shell::SheetWindowProfile Form13Profile(const Project& project, std::function<bool()> ready) {
+Form13Sheets FrameSheets(const Project& project) {
+  return {[&project](draw::Target t) { return LoadSketch(project, t); },
+          [&project](Force force, draw::Target t) { return DiagramSheet(project, force, t); }};
+}
+
+shell::SheetWindowProfile Form13Profile(Form13Sheets sheets, std::function<bool()> ready) {
   shell::SheetWindowProfile p;
   p.objectName = QStringLiteral("Form13");
   p.caption = QStringLiteral("成果图");
@@ -50,16 +56,16 @@ shell::SheetWindowProfile Form13Profile(const Project& project, std::function<bo
   p.height = 6675;
   p.widthFactor = 1.0;
   p.heightFactor = 1 / 1.1;
-  p.rows = Form13Rows(project);
+  p.rows = Form13Rows(sheets);
   p.ready = std::move(ready);
   p.notReady = shell::kNotComputed;
   return p;
 }
 
-void ShowForm13(shell::MainWindow& main, const Project& project,
+void ShowForm13(shell::MainWindow& main, const Project& project, Form13Sheets sheets,
                 QPointer<shell::SheetWindow>& window) {
-  shell::ShowSheetWindow(main, window, [&project] {
-    return Form13Profile(project, [&project] { return project.Rounds != 0; });
+  shell::ShowSheetWindow(main, window, [&project, sheets] {
+    return Form13Profile(sheets, [&project] { return project.Rounds != 0; });
   });
 }
 

@@ -51,7 +51,7 @@ const SketchProfile& SketchFor(draw::Target target) {
 
 Real Load(const List<Real>& table, int k) { return k >= 0 && k <= table.Last() ? table[k] : 0; }
 
-Real ReferenceLoad(const Project& p, int nodes) {
+Real ReferenceLoad(const Project& p, int nodes, bool cantilevers) {
   Real qmb = Load(p.BQ, 1);
   auto take = [&](const List<Real>& table, int k) {
     const Real v = Load(table, k);
@@ -59,12 +59,11 @@ Real ReferenceLoad(const Project& p, int nodes) {
   };
   for (int k = 1; k <= nodes; ++k)
     for (const List<Real>* t : {&p.BQ, &p.BQ1, &p.BQ2, &p.BT1, &p.BT2}) take(*t, k);
-  for (int k = 1; k <= nodes; ++k)
-    for (const List<Real>* t : {&p.LCQ, &p.LCQ1, &p.LCT, &p.RCQ, &p.RCQ1, &p.RCT}) take(*t, k);
+  if (cantilevers)
+    for (int k = 1; k <= nodes; ++k)
+      for (const List<Real>* t : {&p.LCQ, &p.LCQ1, &p.LCT, &p.RCQ, &p.RCQ1, &p.RCT}) take(*t, k);
   return qmb;
 }
-
-namespace {
 
 void TitleAndNote(Sketch& s) {
   const Fields& w = s.w;
@@ -77,8 +76,10 @@ void TitleAndNote(Sketch& s) {
   out.FontSize(s.prof.noteSize);
   out.Underline(false);
   out.Bold(false);
-  out.Text(0.2 * w.DX, w.HF + 1.7 * w.DY, s.prof.note);
+  out.Text(s.prof.noteDX * w.DX, w.HF + 1.7 * w.DY, s.prof.note);
 }
+
+namespace {
 
 // The printed sheet numbers the nodes once more, the first row on top of the first numbers.
 void NumbersAgain(Sketch& s) {
@@ -100,6 +101,8 @@ void Rescale(Sketch& s) {
   SetCell(s.w, 76, 108);
 }
 
+}  // namespace
+
 void NodeWalk(Sketch& s) {
   for (s.I = 1; s.I <= s.f.N; ++s.I)
     for (s.J = 1; s.J <= s.f.P; ++s.J) {
@@ -108,6 +111,8 @@ void NodeWalk(Sketch& s) {
       ColumnPass(s);
     }
 }
+
+namespace {
 
 void CantileverPass(Sketch& s) {
   for (s.I = 1; s.I <= s.f.N; ++s.I)

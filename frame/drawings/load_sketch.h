@@ -38,12 +38,16 @@ struct SketchProfile {
   bool beamMomentMarkRed;     // a positive beam moment's mark at its point is red (else black)
   bool columnMomentNegativeDim;  // a negative column moment gets its dimension too
   std::array<PointDimension, 3> columnPoints;
-  bool rightPartialNegativeDim;  // a negative right-cantilever partial load is dimensioned
-  bool rightTriangleOwnScale;    // the right-cantilever triangle takes AQ again without bounds
-                                 // and a peak arrow 1.5 times the rule's
-  bool barbsFromBeamLoad;     // cantilever dimension barbs from the last node's beam load with
-                              // the factor 3 (else from AQ as the cantilever loads left it)
-  bool leftFreeBarbOutward;   // the left cantilever's free-end barb leaves the line outward
+  // The cantilevers' rules (a sheet without cantilevers leaves them false): a negative right
+  // partial load is dimensioned; the right triangle takes AQ again without bounds and a peak
+  // arrow 1.5 times the rule's; the dimension barbs come from the last node's beam load with
+  // the factor 3 (else from AQ as the cantilever loads left it); the left free end's barb
+  // leaves the line outward.
+  bool rightPartialNegativeDim = false;
+  bool rightTriangleOwnScale = false;
+  bool barbsFromBeamLoad = false;
+  bool leftFreeBarbOutward = false;
+  double noteDX = 0.2;        // the note starts at x = noteDX·DX
 };
 
 extern const SketchProfile kWindowSketch;

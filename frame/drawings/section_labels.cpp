@@ -4,18 +4,17 @@
 
 namespace frame::drawings {
 
-namespace {
-
-std::string Section(const char* word, Real width, Real height) {
-  return word + common::Format(width, "0.##") + "*" + common::Format(height, "0.##");
-}
-
-// A leader from the member and the label standing on its far end.
 void Labelled(Sketch& s, double x1, double y1, double x2, double y2, const std::string& text) {
   s.out.Line(x1, y1, x2, y2, draw::kMagenta);
   s.out.Color(draw::kMagenta);
   s.out.Width(1);
   s.out.Text(x2, y2 - s.w.TH, text);
+}
+
+namespace {
+
+std::string Section(const char* word, Real width, Real height) {
+  return word + common::Format(width, "0.##") + "*" + common::Format(height, "0.##");
 }
 
 void MemberLabels(Sketch& s) {

@@ -25,12 +25,20 @@ inline bool Dimensioned(const PointDimension& d, double v) {
 Real Load(const List<Real>& table, int k);
 
 // QMB: the distributed beam or cantilever load of largest magnitude, with its sign; among
-// equal magnitudes the first met wins, every beam load before any cantilever load.
-Real ReferenceLoad(const Project& p, int nodes);
+// equal magnitudes the first met wins, every beam load before any cantilever load (the
+// cantilever loads left out when told).
+Real ReferenceLoad(const Project& p, int nodes, bool cantilevers = true);
+
+// The title at the profile's place and the note below the frame.
+void TitleAndNote(Sketch& s);
 // The passes.
 void BeamPass(Sketch& s);
 void ColumnPass(Sketch& s);
+// Every node, bottom storey first and left to right: its beam pass, then its column pass.
+void NodeWalk(Sketch& s);
 void EdgePass(Sketch& s, bool right);
 void SectionLabels(Sketch& s);
+// A magenta leader from (x1, y1) to (x2, y2) and the text standing on its far end.
+void Labelled(Sketch& s, double x1, double y1, double x2, double y2, const std::string& text);
 
 }  // namespace frame::drawings

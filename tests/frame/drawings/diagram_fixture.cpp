@@ -72,7 +72,7 @@ Placed Place(const frame::Project& p, const frame::drawings::DiagramProfile& pro
   Placed s;
   s.f = frame::drawings::FrameOf(p);
   s.g.Resize(s.f.N, s.f.P);
-  frame::drawings::Measure(s.f, s.w);
+  profile.margins(s.f, s.w);
   frame::drawings::SetCell(s.w, profile.cw, profile.ch);
   frame::drawings::PlaceNodes(s.f, s.w, s.g);
   return s;
@@ -91,6 +91,30 @@ bool HasLine(const std::vector<draw::DrawnLine>& lines, double x1, double y1, do
     if (near(l.x1, x2) && near(l.y1, y2) && near(l.x2, x1) && near(l.y2, y1)) return true;
   }
   return false;
+}
+
+bool Touches(const std::vector<draw::DrawnLine>& lines, double x, double y) {
+  for (const draw::DrawnLine& l : lines)
+    if ((std::fabs(l.x2 - x) < 1e-4 && std::fabs(l.y2 - y) < 1e-4) ||
+        (std::fabs(l.x1 - x) < 1e-4 && std::fabs(l.y1 - y) < 1e-4))
+      return true;
+  return false;
+}
+
+Sides SidesOf(frame::drawings::Force force) {
+  switch (force) {
+    case frame::drawings::Force::Moment:
+      return {1, -1, -1, 1, false};
+    case frame::drawings::Force::Shear:
+      return {-1, -1, -1, -1, false};
+    default:
+      return {0.5, 0.5, 0.5, 0.5, true};
+  }
+}
+
+const frame::NodeEnds<frame::Real>& Ends(const frame::Project& p, frame::drawings::Force force) {
+  using frame::drawings::Force;
+  return force == Force::Moment ? p.M : force == Force::Shear ? p.Q : p.NA;
 }
 
 std::vector<draw::Step> TextsOf(const std::vector<draw::Step>& steps, const std::string& text) {

@@ -13,66 +13,17 @@ namespace frame::drawings {
 namespace {
 
 using draw::DrawnLine;
+using frametest::Drawn;
+using frametest::Ends;
 using frametest::HasLine;
+using frametest::Sides;
+using frametest::Touches;
 using frametest::TextsOf;
 
 const DiagramProfile* const kAllProfiles[] = {&kWindowMoment, &kPrinterMoment, &kWindowShear,
                                               &kPrinterShear, &kWindowAxial,   &kPrinterAxial};
 
-// Whether some line ends (or starts) at the point.
-bool Touches(const std::vector<DrawnLine>& lines, double x, double y) {
-  for (const DrawnLine& l : lines)
-    if ((std::fabs(l.x2 - x) < 1e-4 && std::fabs(l.y2 - y) < 1e-4) ||
-        (std::fabs(l.x1 - x) < 1e-4 && std::fabs(l.y1 - y) < 1e-4))
-      return true;
-  return false;
-}
-
-// Where each sheet lays off a value, as its notes say: moments on the tension side (a beam's
-// left end below, its right end above, a column's top left, its foot right); shears above
-// beams and left of columns at both ends; axial forces as bands, half each side.
-struct Sides {
-  double left, right, top, foot;
-  bool band;
-};
-Sides SidesOf(Force force) {
-  switch (force) {
-    case Force::Moment:
-      return {1, -1, -1, 1, false};
-    case Force::Shear:
-      return {-1, -1, -1, -1, false};
-    default:
-      return {0.5, 0.5, 0.5, 0.5, true};
-  }
-}
-
-// A frame's sheet for one profile, with its node places and ordinate scale.
-struct Drawn {
-  const Project& p;
-  const DiagramProfile& profile;
-  draw::Sheet sheet = DiagramSheet(p, profile);
-  frametest::Placed s = frametest::Place(p, profile);
-  double sc = frametest::ScaleOf(p, profile);
-  std::vector<DrawnLine> lines = draw::LinesOf(sheet.steps);
-  Sides side = SidesOf(profile.force);
-
-  double X(int k) const { return s.g.XK[k]; }
-  double Y(int k) const { return s.g.YK[k]; }
-  // The ordinate of a member end as the sheet's rule lays it off.
-  double O(Real v, double factor) const { return v * sc * factor; }
-  // Whether the member end's ordinate is drawn: a line from the axis, or a band.
-  bool BeamOrdinate(double x, double y, double o) const {
-    return side.band ? HasLine(lines, x, y - o, x, y + o) : HasLine(lines, x, y, x, y + o);
-  }
-  bool ColumnOrdinate(double x, double y, double o) const {
-    return side.band ? HasLine(lines, x + o, y, x - o, y) : HasLine(lines, x, y, x + o, y);
-  }
-};
-
-// The end values and foundation values a sheet of the force draws.
-const NodeEnds<Real>& Ends(const Project& p, Force force) {
-  return force == Force::Moment ? p.M : force == Force::Shear ? p.Q : p.NA;
-}
+// The foundation values a sheet of the force draws.
 const List<Real>& Foundation(const Project& p, Force force) {
   return force == Force::Moment ? p.MG : force == Force::Shear ? p.QG : p.VG;
 }
