@@ -134,7 +134,8 @@ TEST(ProjectFile, NameThatTheFileCannotHoldIsNotWritten) {
 
 TEST(ProjectFile, ExtremeValuesReadBack) {
   Project p = TwoSections();
-  p.L[1] = 3.4e38f;
+  p.L[1] = std::numeric_limits<float>::max();
+  p.A = -std::numeric_limits<float>::max();
   p.Z0 = -1e-38f;
   p.Q[1] = std::numeric_limits<float>::denorm_min();
   const auto back = ParseProjectFile(Utf8Of(p), nullptr);
