@@ -13,6 +13,7 @@
 #include "frame/app.h"
 #include "frame/drawings/geometry.h"
 #include "platform/printing.h"
+#include "platform/twips.h"
 #include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
 #include "tests/frame/drawings/diagram_fixture.h"
@@ -75,7 +76,21 @@ TEST_F(Form13Test, MenusAndPlacement) {
                                "打印弯矩(M)图=Comman1 打印剪力(Q)图=Comman1a "
                                "打印轴向力(N)图=Comman1b",
                                "退 出(Comman2)"}));
-  EXPECT_EQ(form->pos(), QPoint(0, 0));
+  // Load: the screen's top-left corner, as wide as the screen and 1/1.1 of its height, each
+  // time the window is loaded again after its exit.
+  const QSize screen = platform::ScreenTwips();
+  for (int shown = 0; shown < 2; ++shown) {
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_NEAR(form->width(), platform::Px(screen.width()), 1);
+    EXPECT_NEAR(form->height(), platform::Px(screen.height() / 1.1), 1);
+    form->move(40, 30);
+    Trigger("Comman2");
+    QApplication::processEvents();
+    window.Run("pic");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form13" && w->isVisible()) form = qobject_cast<shell::SheetWindow*>(w);
+    ASSERT_NE(form, nullptr);
+  }
 }
 
 // Browsing draws the sketch in its colours; printing sends a page and leaves the window so.
