@@ -26,6 +26,7 @@ bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
   try {
     common::FieldReader f{std::string(utf8)};
     std::string name = f.Text();
+    if (!frame::NameFitsTheFile(name, error)) return false;
     const int n = f.Integer();
     const int p3 = f.Integer();
     const int p = f.Integer();

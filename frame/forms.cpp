@@ -234,6 +234,8 @@ QString FaultText(const std::vector<LoadRow>& rows, const BoxFault& f) {
   const QString where = caption + QStringLiteral("的") + label.chopped(1);
   if (f.what == BoxFault::ZeroLength)
     return QStringLiteral("构件长度为0，不能输入%1，请改正。").arg(where);
+  if (f.what == BoxFault::TooLarge)
+    return QStringLiteral("%1的数值超出实数范围，请改正。").arg(where);
   return QStringLiteral("%1超出构件范围，应在0至%2米之间，请改正。")
       .arg(where, QString::fromStdString(common::TextNum(f.length)));
 }

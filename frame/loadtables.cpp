@@ -52,9 +52,12 @@ void Store(Project& p, const std::array<Table, n>& tables, int node, const Boxes
 
 // The rows whose load needs a length and a place on the member, each as its load box and
 // position box: a filled load box wants a member of some length and a position on it.
+// Every box first: a value beyond a real is refused.
 template <size_t n>
 std::optional<BoxFault> CheckPositions(const Boxes<n>& b,
                                        std::initializer_list<std::pair<int, int>> r, Real length) {
+  for (size_t i = 0; i < n; ++i)
+    if (!std::isfinite(Read(b[i]))) return BoxFault{static_cast<int>(i) + 1, BoxFault::TooLarge, length};
   for (const auto& [load, at] : r) {
     if (!Filled(b[load - 1])) continue;
     if (length == 0) return BoxFault{load, BoxFault::ZeroLength, length};
@@ -256,7 +259,7 @@ ColumnBoxes StoredColumn(const Project& p, int K) { return Stored(p, kColumn, K)
 
 std::optional<BoxFault> CheckColumn(const Project& p, int I, int J, int K, const ColumnBoxes& b) {
   const ColumnMember m = ColumnCase(p, I, J, K);
-  if (m.kind == ColumnMember::None) return std::nullopt;  // nothing is added anyway
+  if (m.kind == ColumnMember::None) return CheckPositions(b, {}, 0);  // only the values
   // The moment and the three point loads.
   return CheckPositions(b, {{4, 5}, {6, 7}, {8, 9}, {10, 11}}, m.H);
 }

@@ -21,10 +21,11 @@ using ColumnBoxes = Boxes<11>;     // q, triangle (上), triangle (下), M, A, t
 
 enum class Side { Left, Right };  // the left cantilever table (out of end 3), the right one (end 1)
 
-// Why a table refuses its boxes: a position outside the member, or a load that needs a
-// length on a member of length 0. `box` is the Text number of the offending box.
+// Why a table refuses its boxes: a position outside the member, a load that needs a length
+// on a member of length 0, or a value beyond the range of a real (its fixed-end values would
+// be infinite or not a number). `box` is the Text number of the offending box.
 struct BoxFault {
-  enum What { Outside, ZeroLength };
+  enum What { Outside, ZeroLength, TooLarge };
   int box = 0;
   What what = Outside;
   double length = 0;  // the member's length, m

@@ -122,15 +122,17 @@ void ReadTables(common::FieldReader& f, Project& q) {
   }
 }
 
+bool NameFitsTheFile(const std::string& name, std::string* error) {
+  if (name.find_first_of("\"\r\n") == std::string::npos) return true;
+  *error = "第 1 行：工程名称中不能有双引号或换行。";
+  return false;
+}
+
 bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
   try {
     common::FieldReader f{std::string(utf8)};
     std::string name = f.Text();
-    // The header dialog refuses such a name: the next save would drop the quote.
-    if (name.find_first_of("\"\r\n") != std::string::npos) {
-      *error = "第 1 行：工程名称中不能有双引号或换行。";
-      return false;
-    }
+    if (!NameFitsTheFile(name, error)) return false;
     const int n = f.Integer();
     const int r = f.Integer();
     const int nc = f.Integer();

@@ -25,6 +25,11 @@ std::string ProjectText(const Project& p);
 // naming the line and what was wrong; `fresh` is then partly filled and must be dropped.
 bool ReadProjectText(std::string_view utf8, Project& fresh, std::string* error);
 
+// A project name the file can keep (no double quote, no line break): the header dialogs
+// refuse any other, and a reader refuses it on line 1, since the next save would change it.
+// False with that message.
+bool NameFitsTheFile(const std::string& name, std::string* error);
+
 // What Open and Save share with the culvert's file. ReadFresh reads the file at `path` with
 // `read` (ReadProjectText or its like) into `fresh`, then sets FilePath and Rounds 0; false
 // with the file named and the reason in *error. SaveRecords refuses a project without a

@@ -376,6 +376,51 @@ TEST_F(Entry, PromptsAskAgainUntilAValueCanBeStored) {
   EXPECT_EQ(project.H2(4, kDown), 0.35f);
 }
 
+// Bad values in the slab and wall tables: each is refused with a message naming the row and
+// the table stays open; the good value typed next is stored. Text reads as 0, as in every
+// number box of the tables, and an empty box means no such load.
+TEST_F(Entry, LoadTablesRefuseValuesTheyCannotUse) {
+  struct Case {
+    const char* form;
+    Boxes bad;
+    int fixed;  // the box then set to 1
+    QString says;
+    std::function<Real(const Project&)> stored;  // what the fixed box was stored in
+  };
+  const Case cases[] = {
+      {"Form8", {{1, "1e39"}}, 1, "均布荷载的q的数值超出实数范围，请改正。",
+       [](const Project& p) { return p.BQ(1); }},
+      {"Form8", {{10, "5"}, {11, "7"}}, 11, "集中(一)的A超出构件范围，应在0至3米之间，请改正。",
+       [](const Project& p) { return p.BAP1(1); }},
+      {"Form8", {{8, "2"}, {9, "-0.5"}}, 9, "弯曲荷载的A超出构件范围，应在0至3米之间，请改正。",
+       [](const Project& p) { return p.BAM(1); }},
+      {"Form7", {{2, "-5e38"}}, 2, "三角荷载(上)的q的数值超出实数范围，请改正。",
+       [](const Project& p) { return p.CT1(4); }},
+      {"Form7", {{6, "2"}, {7, "2.5"}}, 7, "集中荷载(一)的A超出构件范围，应在0至2米之间，请改正。",
+       [](const Project& p) { return p.CAP1(4); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says.toStdString());
+    project = Project{};
+    New();
+    ui.ClearLog();
+    ui.ExpectForm("Form1A", Header("涵", "1", "2", "0.3", "0.4"));
+    ui.AnswerInputs({"3", "0.3", "0.3"});
+    auto fill = [&c](QDialog* d) {
+      Confirm(c.bad)(d);  // refused: the table stays open
+      SetControlText(d, QStringLiteral("Text%1").arg(c.fixed), "1");
+      Click(d, "Command1");
+    };
+    const bool slab = std::string(c.form) == "Form8";
+    ui.ExpectForm("Form8", slab ? fill : Confirm({})).ExpectForm("Form8", Confirm({}));
+    ui.ExpectForm("Form7", slab ? Confirm({}) : fill).ExpectForm("Form7", Confirm({}));
+    main.Run("Input1");
+    EXPECT_EQ(ui.Messages(), (QStringList{c.says, "资料已输完。"}));
+    EXPECT_EQ(c.stored(project), 1.0f);
+    EXPECT_TRUE(ui.ScriptDone());
+  }
+}
+
 TEST_F(Entry, CheckWalkBeforeAnyProjectSaysSo) {
   main.Run("Data2");
   EXPECT_EQ(ui.Messages(), (QStringList{"还没有工程资料，请先新建并输入资料，或打开工程文件。"}));

@@ -430,6 +430,10 @@ TEST(LoadTables, PositionsOutsideTheMemberAndLoadsOnNoLength) {
       {"column moment at the top", [&] { return CheckColumn(f, 1, 2, 2, Fill<11>({{4, "1"}, {5, "4"}})); }, {}, {}},
       {"column of height 0", [&] { return CheckColumn(f, 2, 2, 5, Fill<11>({{10, "1"}, {11, "0"}})); }, 10, BoxFault::ZeroLength},
       {"column of height 0, uniform only", [&] { return CheckColumn(f, 2, 2, 5, Fill<11>({{1, "1"}})); }, {}, {}},
+      {"beam load beyond a real", [&] { return CheckBeam(f, 1, Fill<19>({{6, "1e39"}})); }, 6, BoxFault::TooLarge},
+      {"beam position beyond a real", [&] { return CheckBeam(f, 1, Fill<19>({{8, "1"}, {9, "-4e38"}})); }, 9, BoxFault::TooLarge},
+      {"cantilever load beyond a real", [&] { return CheckCantilever(f, Side::Left, 1, Fill<6>({{1, "9e99"}})); }, 1, BoxFault::TooLarge},
+      {"column load beyond a real", [&] { return CheckColumn(f, 1, 2, 2, Fill<11>({{2, "-1e40"}})); }, 2, BoxFault::TooLarge},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
