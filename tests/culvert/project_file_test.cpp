@@ -117,13 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"empty", "", "第 1 行"}),
     [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
 
-TEST_F(ProjectFile, MissingFileAndSaveWithoutPathAreRefused) {
+TEST_F(ProjectFile, MissingFileSaveWithoutPathAndAFailedSaveLoseNothing) {
   culvert::Project p = TwoCells();
   std::string error;
   EXPECT_FALSE(culvert::OpenProject(dir / "none.Txt", p, &error));
   EXPECT_NE(error.find("无法读取"), std::string::npos) << error;
   EXPECT_FALSE(culvert::SaveProject(p, fs::path(), &error));
   EXPECT_NE(error.find("尚未建立或打开"), std::string::npos) << error;
+  ASSERT_TRUE(culvert::SaveProject(p, dir / "p.Txt", &error));
+  const std::string before = *common::ReadBytes(dir / "p.Txt");
+  p.ProjectName = "\xF0\x9F\x98\x80";  // not expressible in GBK: the save fails before the rename
+  EXPECT_FALSE(culvert::SaveProject(p, dir / "p.Txt", &error));
+  EXPECT_EQ(*common::ReadBytes(dir / "p.Txt"), before);
+  EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "p.Txt");  // no file left beside it
 }
 
 }  // namespace
