@@ -187,6 +187,73 @@ TEST(AxialSheet, DottedHatchCounts) {
   }
 }
 
+// One span of 5 with a right cantilever of 1.5 at node 2 and a left one of 2 at node 1; the
+// beam's left value 5 scales every sheet (SC = 0.5/5), the right cantilever's value is 3 and
+// the left one's −2. Each sheet lays them off on its own side, ends the right cantilever's
+// line on the axis (the axial band's across it) and leads to the middle of each ordinate
+// (to the band's plus end); the window's shear and axial sheets start the right leader two
+// cells times the span left of the row right of the column line.
+TEST(DiagramSheets, CantileversOnEverySheet) {
+  Project p = frametest::Members(1, 2);
+  p.L(2, kRight) = 1.5f, p.H2(2, kRight) = 0.4f;
+  p.L(1, kLeft) = 2, p.H2(1, kLeft) = 0.4f;
+  for (NodeEnds<Real>* e : {&p.M, &p.Q, &p.NA}) {
+    (*e)(1, kRight) = 5;
+    (*e)(2, kRight) = 3;
+    (*e)(1, kLeft) = -2;
+  }
+  struct Case {
+    const DiagramProfile* profile;
+    double right, tip, rightLeader;  // from the axis, y down: the ordinate's (plus) end,
+    double left, leftLeader;         // the line's end at the free end, the leader's end
+    double leaderCells;              // the right leader's start, in TW right of the line
+  } cases[] = {
+      {&kWindowMoment, 0.3, 0, 0.15, 0.2, 0.1, 2},
+      {&kPrinterMoment, 0.3, 0, 0.15, 0.2, 0.1, 2},
+      {&kWindowShear, -0.3, 0, -0.15, 0.2, 0.1, 2 * 5},
+      {&kPrinterShear, -0.3, 0, -0.15, 0.2, 0.1, 2},
+      {&kWindowAxial, 0.15, -0.15, 0.15, -0.1, -0.1, 2 * 5},
+      {&kPrinterAxial, 0.15, -0.15, 0.15, -0.1, -0.1, 2},
+  };
+  for (const Case& c : cases) {
+    const Drawn d{p, *c.profile};
+    ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+    ASSERT_NEAR(d.sc, 0.1, 1e-7);
+    const char* what = c.profile->title;
+    const double x2 = d.X(2), x1 = d.X(1), y = d.Y(1), tw = d.s.w.TW, th = d.s.w.TH;
+    EXPECT_TRUE(d.BeamOrdinate(x2, y, c.right)) << what;
+    EXPECT_TRUE(HasLine(d.lines, x2, y + c.right, x2 + 1.5, y + c.tip)) << what;
+    EXPECT_TRUE(HasLine(d.lines, x2 + c.leaderCells * tw, y - th, x2, y + c.rightLeader)) << what;
+    EXPECT_TRUE(d.BeamOrdinate(x1, y, c.left)) << what;
+    EXPECT_TRUE(HasLine(d.lines, x1, y + c.left, x1 - 2, y)) << what;
+    EXPECT_TRUE(HasLine(d.lines, x1 - 2 * tw, y - th, x1, y + c.leftLeader)) << what;
+    EXPECT_EQ(TextsOf(d.sheet.steps, " 3.0000").size(), 1u) << what;
+    EXPECT_EQ(TextsOf(d.sheet.steps, "- 2.0000").size(), 1u) << what;
+  }
+}
+
+// A beam 0.001 high is no beam on any sheet (0.0011 is one); the window's dotted pass still
+// hatches a beam whose height is not 0, the printer's only one above 0.001.
+TEST(DiagramSheets, ABeamOfHeight0001IsNoBeam) {
+  for (Real height : {0.001f, 0.0011f}) {
+    Project p = frametest::Members(1, 2);
+    p.H2(1, kRight) = p.H2(2, kLeft) = height;
+    for (NodeEnds<Real>* e : {&p.M, &p.Q, &p.NA}) (*e)(1, kRight) = 5;
+    const bool beam = height > 0.001f;
+    for (const DiagramProfile* profile : kAllProfiles) {
+      const Drawn d{p, *profile};
+      ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+      EXPECT_EQ(TextsOf(d.sheet.steps, " 5.0000").size(), beam ? 1u : 0u) << profile->title;
+      int dotted = 0;  // across the beam (the columns' hatch has no width here)
+      for (const DrawnLine& l : d.lines)
+        dotted += l.style == draw::LineStyle::Dot && l.x1 == l.x2 && l.y1 != l.y2;
+      const bool hatched = profile->force == Force::Axial &&
+                           (beam || profile->style.target == draw::Target::Window);
+      EXPECT_EQ(dotted, hatched ? 10 : 0) << profile->title << " " << height;
+    }
+  }
+}
+
 // Where the reference value is 0 the sheet never divides by it: with no positive end moment
 // the largest magnitude scales it; with nothing at all the outline stands with zero ordinates.
 TEST(DiagramSheets, NothingPositiveAndNothingAtAll) {
