@@ -11,6 +11,7 @@
 #include "culvert/engine.h"
 #include "tests/culvert/culvert_builder.h"
 #include "tests/frame/frame_builder.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -161,12 +162,7 @@ TEST_P(CulvertReference, AgreesWithTheExactClosedFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CulvertReference, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& i) {
-                           std::string n;
-                           for (const char* s = i.param.name; *s; ++s)
-                             n += std::isalnum(static_cast<unsigned char>(*s)) ? *s : '_';
-                           return n;
-                         });
+                         [](const auto& i) { return testing_support::CaseName(i.param.name); });
 
 TEST(CulvertEngine, UnloadedCulvertComputesToZeroInTwentyOnePasses) {
   culvert::Project p = culverttest::MakeProject(Box({3.0, 2.0}, 2.0, 0.3, 0.4, 0.3));
@@ -249,11 +245,6 @@ TEST_P(CulvertRefusal, LeavesProjectAndResultsAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, CulvertRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<Refusal>& i) {
-                           std::string n;
-                           for (const char* s = i.param.name; *s; ++s)
-                             n += std::isalnum(static_cast<unsigned char>(*s)) ? *s : '_';
-                           return n;
-                         });
+                         [](const auto& i) { return testing_support::CaseName(i.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "tests/support/case_name.h"
 
 using platform::Canvas;
 using platform::SurfaceOp;
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{"y up: bottom is y = 0", 0, 10, 20, 0, 5, 0, 250, 500},
                       MapCase{"y up: top", 0, 10, 20, 0, 5, 10, 250, 0},
                       MapCase{"outside the sheet is still mapped", 0, 0, 10, 5, -10, 10, -1000, 1000}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST_F(Sheet, LinesMoveTheCurrentPointToTheirEnd) {
   c.Scale(0, 0, 10, 5);

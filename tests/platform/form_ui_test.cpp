@@ -24,6 +24,7 @@
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Data (*.Lia)|*.Lia|All (*.*)|*.*", {"Data (*.Lia *.lia *.LIA)", "All (*.*)"}},
                       FilterCase{"Wall|*.tl", {"Wall (*.tl *.TL)"}},
                       FilterCase{"Dat files (*.dat;*.Dat)|*.dat;*.Dat", {"Dat files (*.dat *.DAT *.Dat)"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return testing_support::CaseName(info.param.old); });
 
 // The Qt dialogs, driven from a timer once they are open (given up after five seconds,
 // closing whatever is open, so a test never hangs).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/wait.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {86399.5f, 86399.9f, 0.5f, 1.5f, 1.6f}, "TTPTPTPT"},
         // Only the latest reading is raised; the start reading stays as read.
         WaitCase{"the start reading is not changed", 2.0f, {86399.0f, 0.5f, 1.0f, 1.25f}, "TTPTPT"}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 // A clock that counts its polls and otherwise is the real one.
 class CountingClock : public platform::Clock {
