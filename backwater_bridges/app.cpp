@@ -136,6 +136,8 @@ shell::Profile PelliskApp::MakeProfile() {
 }
 
 PelliskApp::PelliskApp(shell::MainWindow& main) : QObject(&main), main_(main) {
+  // The file dialogs open in the folder of the project's file.
+  platform::SetProjectFile(this, [this] { return QString::fromStdString(p_.FilePath); });
   main_.SetHandler("mnuNew", [this] { New(); });
   main_.SetHandler("mnuOpen", [this] { Open(); });
   main_.SetHandler("mnuSave", [this] { Save(); });

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/twips.h"
-#include "platform/ui.h"
 #include "balance_wall/reentry_form.h"
 #include "balance_wall/wall_boxes.h"
+#include "platform/twips.h"
+#include "platform/ui.h"
 #include "shell/dialogcancel.h"
 #include "shell/helpwindow.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <QImage>
 
-#include "platform/form.h"
 #include "balance_wall/wall_data.h"
+#include "platform/form.h"
 
 namespace wall {
 

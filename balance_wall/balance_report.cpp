@@ -2,10 +2,10 @@
 // the results of sections 一 to 十, each rounded to three decimals.
 #include <string>
 
-#include "common/numtext.h"
-#include "common/reportline.h"
 #include "balance_wall/balance_core.h"
 #include "balance_wall/wall_report.h"
+#include "common/numtext.h"
+#include "common/reportline.h"
 
 namespace wall {
 

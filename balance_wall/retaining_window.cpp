@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "balance_wall/wall_help.h"
 #include "platform/ui.h"
 #include "shell/helpwindow.h"
-#include "balance_wall/wall_help.h"
 
 namespace wall {
 

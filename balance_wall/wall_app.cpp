@@ -14,6 +14,8 @@ WallApp::WallApp(shell::MainWindow& main, WallProgram program, const QString& fi
       filter_(filter),
       drawingCaption_(drawingCaption) {
   new MainTextBox(&main);
+  // The file dialogs open in the folder of the project's file.
+  platform::SetProjectFile(this, [this] { return QString::fromStdString(data_.FilePath); });
   main.SetHandler("mnuNew", [this] { New(); });
   main.SetHandler("mnuOpen", [this] { Open(); });
   main.SetHandler("mnuSave", [this] { Save(); });

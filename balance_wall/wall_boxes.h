@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/form.h"
 #include "balance_wall/reentry_form.h"
 #include "balance_wall/wall_data.h"
+#include "platform/form.h"
 
 namespace wall {
 

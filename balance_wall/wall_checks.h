@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "common/numtext.h"
 #include "balance_wall/wall_data.h"
+#include "common/numtext.h"
 
 namespace wall {
 

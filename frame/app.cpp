@@ -6,6 +6,7 @@
 #include "frame/file_commands.h"
 #include "frame/pictures.h"
 #include "frame/walks.h"
+#include "platform/ui.h"
 
 namespace frame {
 
@@ -168,6 +169,9 @@ shell::Profile FrameApp::MakeProfile() {
 }
 
 FrameApp::FrameApp(shell::MainWindow& main) : QObject(&main) {
+  // The file dialogs open in the folder of the project's file.
+  platform::SetProjectFile(this, [this] { return QString::fromStdString(project_.FilePath); });
+
   // File commands mnuNew, mnuOpen, mnuSave, mnuSaveAs.
   InstallFileCommands(main, project_);
 

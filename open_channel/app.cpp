@@ -12,14 +12,14 @@
 #include "common/textfile.h"
 #include "open_channel/hydraulics.h"
 #include "open_channel/pictures.h"
+#include "open_channel/project_file.h"
+#include "open_channel/report.h"
+#include "open_channel/windows.h"
 #include "platform/canvas.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
-#include "open_channel/project_file.h"
-#include "open_channel/report.h"
 #include "shell/mainwindow.h"
-#include "open_channel/windows.h"
 
 namespace open_channel {
 
@@ -126,6 +126,10 @@ shell::Profile TamseryApp::MakeProfile() {
       {"Link", "浏览和打印成果", "Link", "lt"},    {"Print", "浏览或打印成果", "Link"},
       {"mnuHelp", "显示帮助", "mnuHelp"},
   });
+  // The background stands in the bottom-right corner, clear of the scheme tables drawn from
+  // the top-left corner.
+  p.background = Background;
+  p.backgroundCorner = Qt::AlignRight | Qt::AlignBottom;
   p.guards = {{"Link", kNoProject}};
   p.scaleWidth = 8130 / kUnitX;
   p.scaleHeight = 6165 / kUnitY;
@@ -145,6 +149,8 @@ shell::Profile TamseryApp::MakeProfile() {
 }
 
 TamseryApp::TamseryApp(shell::MainWindow& main) : QObject(&main), main_(&main) {
+  // The file dialogs open in the folder of the project's file.
+  platform::SetProjectFile(this, [this] { return QString::fromStdString(p_.FilePath); });
   main_->SetHandler("mnuNew", [this] { New(); });
   main_->SetHandler("mnuOpen", [this] { Open(); });
   main_->SetHandler("mnuSave", [this] { Save(); });
@@ -168,8 +174,9 @@ bool TamseryApp::RequireProject() {
 // ---- File commands ----
 
 void TamseryApp::New() {
-  // A new project file is named in the save dialog: the open dialog takes existing files only.
-  const auto path = TheUi().SaveFile(QStringLiteral("Text File (*.Dat)|*.dat"));
+  // A new project file is named in the save dialog, titled "新建": the open dialog takes
+  // existing files only.
+  const auto path = TheUi().SaveFile(QStringLiteral("Text File (*.Dat)|*.dat"), QStringLiteral("新建"));
   if (!path || path->isEmpty()) return;
   QString name;
   for (;;) {

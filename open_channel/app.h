@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "open_channel/model.h"
-#include "shell/profile.h"
 #include "open_channel/tables.h"
 #include "open_channel/windows.h"
+#include "shell/profile.h"
 
 namespace shell {
 class MainWindow;

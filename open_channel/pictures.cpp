@@ -1,4 +1,4 @@
-// Drawings of the schematic window.
+// Drawings of the schematic window and the main window's background.
 #include "open_channel/pictures.h"
 
 #include <QPainter>
@@ -50,6 +50,28 @@ QImage SectionSketch() {
   p.drawText(QPointF(362, 125), QStringLiteral("1:M"));
   p.setFont(platform::MakeFont(QStringLiteral("宋体"), 13, true));
   p.drawText(QRectF(0, 10, 420, 30), Qt::AlignCenter, QStringLiteral("梯形渠道断面"));
+  return image;
+}
+
+QImage Background() {
+  QImage image(240, 150, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor pale(200, 212, 240);
+  // Water in the section, then the banks and bed over it.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(228, 236, 250));
+  p.drawPolygon(QPolygonF({{52, 62}, {90, 118}, {150, 118}, {188, 62}}));
+  p.setPen(QPen(pale, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({{20, 16}, {90, 120}, {150, 120}, {220, 16}}));
+  p.setPen(QPen(pale, 1.5));
+  p.drawLine(QPointF(52, 62), QPointF(188, 62));
+  // The flow: an arrow along the water surface.
+  p.drawLine(QPointF(96, 40), QPointF(144, 40));
+  p.setBrush(pale);
+  p.drawPolygon(QPolygonF({{144, 40}, {136, 36}, {136, 44}}));
   return image;
 }
 

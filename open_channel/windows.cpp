@@ -35,26 +35,41 @@ void FillScreen(QWidget* w) {
 
 // ---- Form7 ----
 
+// The list is tall and wide enough for its six rows in 12-point type, each row with room
+// around it so that a click lands on the row meant.
 SchemeChoice::SchemeChoice(QWidget* parent)
-    : platform::Form("Form7", "选择窗口", 4500, 3300,
+    : platform::Form("Form7", "选择窗口", 4920, 4020,
                      {
                          {"Labe1", platform::Kind::Label, "计算方案的选择：", 360, 240, 3800, 400,
                           "宋体", 14.25},
-                         {"List1", platform::Kind::ListBox, "", 360, 780, 3800, 1560},
-                         {"Command1", platform::Kind::Button, "确   定", 1500, 2580, 1500, 450},
+                         {"List1", platform::Kind::ListBox, "", 360, 780, 4200, 2280, "宋体", 12},
+                         {"Command1", platform::Kind::Button, "确   定", 1710, 3300, 1500, 450},
                      },
                      parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  for (const char* row : kKinds) List()->addItem(QString::fromUtf8(row));
-  connect(Get<QPushButton>("Command1"), &QPushButton::clicked, this,
-          [this] { Command1Click(); });
+  QListWidget* list = List();
+  list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px 2px; }"));
+  for (const char* row : kKinds) list->addItem(QString::fromUtf8(row));
+  auto* ok = Get<QPushButton>("Command1");
+  ok->setDefault(true);  // Enter in the list confirms the row
+  connect(ok, &QPushButton::clicked, this, [this] { Command1Click(); });
   platform::MoveTwips(this, 4000, 4000);
 }
 
 QListWidget* SchemeChoice::List() const { return Get<QListWidget>("List1"); }
 
+// The keyboard reaches the list at once: the arrow keys move through the kinds and Enter
+// takes the one marked.
+void SchemeChoice::showEvent(QShowEvent* e) {
+  platform::Form::showEvent(e);
+  List()->setFocus();
+}
+
 int SchemeChoice::Choose() {
   kind_ = 0;
+  QListWidget* list = List();
+  if (list->currentRow() < 0) list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  list->setFocus();
   platform::TheUi().ShowModal(this);
   hide();
   return kind_;
@@ -187,11 +202,15 @@ HelpWindow::HelpWindow(const shell::HelpProfile& profile, QWidget* parent)
   FillScreen(this);
   setFont(platform::MakeFont("宋体", 12));
   QString why;
-  if (!shell::WriteHelpFile("QDL-4.txt", UsageText(), &why)) {
+  const bool written = shell::WriteHelpFile("QDL-4.txt", UsageText(), &why);
+  if (!written) {
     platform::TheUi().Message(why, platform::OkOnly, platform::Exclamation, shell::kErrorTitle);
   }
   PlaceBox();
   shell::LoadTextFile(shell::PageFile("QDL-4.txt"), Box());
+  // A help file that could not be written (or read back) leaves the box without the usage
+  // text: the window shows its own text then.
+  if (!written || Box()->toPlainText().isEmpty()) Box()->setPlainText(UsageText().join('\n') + '\n');
 }
 
 // ---- Form2 ----

@@ -24,6 +24,9 @@ class SchemeChoice : public platform::Form {
   Int Retry = 0;
   QListWidget* List() const;
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void Command1Click();
   int kind_ = 0;
@@ -67,9 +70,9 @@ class ResultsWindow : public TextWindow {
 // The usage text, line by line.
 QStringList UsageText();
 
-// The help window: writes the usage text to its file once when loaded and shows it, and
-// prints it in the printer font of the program's help profile. Its exit hides it, so it
-// stays loaded.
+// The help window: writes the usage text to its file once when loaded and shows it (its own
+// text when the file cannot be written or read back), and prints it in the printer font of
+// the program's help profile. Its exit hides it, so it stays loaded.
 class HelpWindow : public TextWindow {
   Q_OBJECT
  public:

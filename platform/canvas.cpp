@@ -182,9 +182,17 @@ void PictureBox::SetBackColor(const QColor& c) {
   update();
 }
 
-void PictureBox::SetBackground(const QImage& picture) {
+void PictureBox::SetBackground(const QImage& picture, Qt::Alignment corner) {
   background_ = picture;
+  corner_ = corner;
   update();
+}
+
+QRect PictureBox::BackgroundRect() const {
+  if (background_.isNull()) return {};
+  const int x = (corner_ & Qt::AlignRight) ? width() - background_.width() : 0;
+  const int y = (corner_ & Qt::AlignBottom) ? height() - background_.height() : 0;
+  return QRect(QPoint(x, y), background_.size());
 }
 
 void PictureBox::ClearPicture() {
@@ -196,7 +204,7 @@ void PictureBox::ClearPicture() {
 void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), back_);
-  if (!background_.isNull()) p.drawImage(0, 0, background_);
+  if (!background_.isNull()) p.drawImage(BackgroundRect().topLeft(), background_);
   if (!image_.isNull()) p.drawImage(e->rect().topLeft(), image_, e->rect());
 }
 

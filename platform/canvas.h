@@ -72,7 +72,9 @@ class PictureBox : public QWidget {
   QImage& Image() { return image_; }  // the persistent picture (grows with the widget)
   void SetBackColor(const QColor& c);
   QColor BackColor() const { return back_; }
-  void SetBackground(const QImage& picture);  // a picture under the drawing (forms with pictures)
+  // A picture under the drawing (forms with pictures), in the corner `corner` names.
+  void SetBackground(const QImage& picture, Qt::Alignment corner = Qt::AlignLeft | Qt::AlignTop);
+  QRect BackgroundRect() const;  // where the picture stands at the present size (empty: none)
   void ClearPicture();                        // Cls: background colour and picture only
   void EnsureSize();                          // the picture covers the whole widget
 
@@ -83,6 +85,7 @@ class PictureBox : public QWidget {
  private:
   QImage image_;
   QImage background_;
+  Qt::Alignment corner_ = Qt::AlignLeft | Qt::AlignTop;
   QColor back_ = Qt::white;
 };
 

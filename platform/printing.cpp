@@ -65,6 +65,29 @@ bool Finish(QPainter& painter, QPrinter& printer, QString* error) {
 }
 }  // namespace
 
+QStringList PrintedPieces(const QString& line, const QFontMetricsF& metrics, double width) {
+  qsizetype end = line.size();
+  while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
+  QString rest = line.left(end);
+  QStringList pieces;
+  do {
+    qsizetype fit = rest.size();
+    if (metrics.horizontalAdvance(rest) > width) {
+      double w = 0;
+      fit = 0;
+      while (fit < rest.size()) {
+        const double cw = metrics.horizontalAdvance(rest.at(fit));
+        if (w + cw > width && fit > 0) break;
+        w += cw;
+        ++fit;
+      }
+    }
+    pieces << rest.left(fit);
+    rest = rest.mid(fit);
+  } while (!rest.isEmpty());
+  return pieces;
+}
+
 QFont PrinterFont() { return PrinterFontStore(); }
 
 void SetPrinterFont(const QFont& font) { PrinterFontStore() = font; }
@@ -110,26 +133,13 @@ bool PrintText(const QString& text, const QString& fontName, double pointSize, Q
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   for (const QString& whole : lines) {
     // A line wider than the paper goes on in the next line.
-    QString rest = whole;
-    do {
-      int fit = rest.size();
-      if (fm.horizontalAdvance(rest) > pageW) {
-        double w = 0;
-        fit = 0;
-        while (fit < rest.size()) {
-          const double cw = fm.horizontalAdvance(rest.at(fit));
-          if (w + cw > pageW && fit > 0) break;
-          w += cw;
-          ++fit;
-        }
-      }
-      if (!put(rest.left(fit))) {
+    for (const QString& piece : PrintedPieces(whole, fm, pageW)) {
+      if (!put(piece)) {
         painter.end();
         if (error) *error = QStringLiteral("打印失败：不能开始新的一页。");
         return false;
       }
-      rest = rest.mid(fit);
-    } while (!rest.isEmpty());
+    }
   }
   return Finish(painter, printer, error);
 }

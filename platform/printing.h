@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
+class QFontMetricsF;
 class QPrinter;
 
 namespace platform {
@@ -24,6 +26,11 @@ void SetPrinterFont(const QFont& font);
 // starting new pages as needed and breaking lines wider than the paper; one document.
 // false with a Chinese reason when the printer cannot print or the PDF cannot be written.
 bool PrintText(const QString& text, const QString& fontName, double pointSize, QString* error);
+
+// One line of text as it is printed on paper `width` wide: the line itself when its text fits,
+// else broken into pieces that do. Blanks at its end are not text: they never make a line go
+// on in the next one (a table row padded with blanks prints as one line).
+QStringList PrintedPieces(const QString& line, const QFontMetricsF& metrics, double width);
 
 // Prints a picture at (left, top) twips from the page's top-left corner, at screen size.
 bool PrintImage(const QImage& image, double leftTwips, double topTwips, QString* error);

@@ -2,12 +2,15 @@
 #include "platform/ui.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -110,6 +113,36 @@ std::optional<QString> QtUi::Input(const QString& prompt, const QString& title,
 }
 
 namespace {
+
+struct ProjectFileSource {
+  QPointer<const QObject> owner;
+  std::function<QString()> current;
+};
+
+ProjectFileSource& Source() {
+  static ProjectFileSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetProjectFile(const QObject* owner, std::function<QString()> current) {
+  Source() = {owner, std::move(current)};
+}
+
+QString DialogFolder() {
+  const ProjectFileSource& s = Source();
+  if (s.owner && s.current) {
+    const QString file = s.current();
+    if (!file.isEmpty()) {
+      const QDir folder = QFileInfo(file).absoluteDir();
+      if (folder.exists()) return folder.absolutePath();
+    }
+  }
+  return ProgramFolder();
+}
+
+namespace {
 std::optional<QString> FileDialog(bool save, const QString& filter, const QString& title) {
   QFileDialog dlg(nullptr, title.isEmpty() ? (save ? QStringLiteral("另存为") : QStringLiteral("打开"))
                                           : title);
@@ -117,6 +150,7 @@ std::optional<QString> FileDialog(bool save, const QString& filter, const QStrin
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!filter.isEmpty()) dlg.setNameFilters(QtNameFilters(filter));
+  dlg.setDirectory(DialogFolder());
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   const QString path = dlg.selectedFiles().value(0);
   if (path.isEmpty()) return std::nullopt;
@@ -134,10 +168,40 @@ std::optional<QString> QtUi::SaveFile(const QString& filter, const QString& titl
   return FileDialog(true, filter, title);
 }
 
+namespace {
+
+// The printer's output file moved aside while the set-up dialog is open, and put back after:
+// the dialog would ask whether to overwrite a file that exists, though set-up prints nothing.
+// The file is replaced only when a print starts.
+class OutputFileAside {
+ public:
+  explicit OutputFileAside(const QString& path) : path_(path) {
+    if (path_.isEmpty() || !QFileInfo(path_).isFile()) return;
+    const QFileInfo info(path_);
+    aside_ = info.dir().filePath(QStringLiteral(".%1.aside").arg(info.fileName()));
+    QFile::remove(aside_);
+    if (!QFile::rename(path_, aside_)) aside_.clear();
+  }
+  ~OutputFileAside() {
+    if (aside_.isEmpty()) return;
+    QFile::remove(path_);  // the dialog's own trial of the name, if it left one
+    QFile::rename(aside_, path_);
+  }
+  OutputFileAside(const OutputFileAside&) = delete;
+  OutputFileAside& operator=(const OutputFileAside&) = delete;
+
+ private:
+  QString path_;
+  QString aside_;
+};
+
+}  // namespace
+
 bool QtUi::PrinterSetup(int fromPage, int toPage) {
   // With no printer installed the engineer sees "print to file" with the file already named.
   UsePdfFallbackIfNoPrinter();
   QPrinter& printer = ThePrinter();
+  const OutputFileAside aside(printer.outputFileName());
   QPrintDialog dlg(&printer);
   dlg.setWindowTitle(QStringLiteral("打印"));
   if (fromPage > 0 && toPage >= fromPage) {

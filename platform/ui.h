@@ -3,9 +3,11 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QObject;
 
 namespace platform {
 
@@ -58,6 +60,12 @@ class QtUi : public Ui {
   std::optional<QFont> ChooseFont(const QFont& current) override;
   int ShowModal(QDialog* form) override;
 };
+
+// Where the open and save dialogs start: the folder of the current project's file, as
+// `current` (registered by the program's application object `owner`, for as long as it lives)
+// gives it; else, with no project or when that folder is gone, the program folder.
+void SetProjectFile(const QObject* owner, std::function<QString()> current);
+QString DialogFolder();
 
 // The program-wide service: a QtUi unless one was installed (tests install a ScriptedUi).
 Ui& TheUi();

@@ -39,7 +39,7 @@ MainWindow::MainWindow(const Profile& profile, QWidget* parent)
   pageBox_ = new platform::PictureBox(this);
   pageBox_->setObjectName("Page");
   pageBox_->SetBackColor(Qt::white);
-  if (profile_.background) pageBox_->SetBackground(profile_.background());
+  if (profile_.background) pageBox_->SetBackground(profile_.background(), profile_.backgroundCorner);
   setCentralWidget(pageBox_);
   surface_ = std::make_unique<platform::WindowSurface>(pageBox_);
   page_ = std::make_unique<platform::Canvas>(surface_.get());

@@ -175,7 +175,8 @@ struct Profile {
   std::vector<MenuRow> menus;
   std::vector<ToolRow> toolbar;  // dispatch order
   double toolbarHeight = 435;    // twips
-  Picture background;            // drawn at the top-left corner of the client area
+  Picture background;            // drawn in a corner of the client area below the toolbar
+  Qt::Alignment backgroundCorner = Qt::AlignLeft | Qt::AlignTop;
   QStringList disabledAtLoad;    // in this order
   std::optional<double> text1Left;  // the hidden box's Left in Form1's scale; none: no box
   double scaleWidth = 1, scaleHeight = 1;  // Form1's user scale at its design size

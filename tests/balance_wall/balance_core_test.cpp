@@ -8,8 +8,8 @@
 #include "balance_wall/balance_core.h"
 #include "balance_wall/balance_geometry.h"
 #include "balance_wall/coulomb.h"
-#include "common/textfile.h"
 #include "balance_wall/wall_run.h"
+#include "common/textfile.h"
 #include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {

@@ -15,16 +15,17 @@
 #include <QToolBar>
 #include <map>
 
+#include "balance_wall/balance_app.h"
 #include "balance_wall/balance_form.h"
 #include "balance_wall/balance_geometry.h"
-#include "balance_wall/balance_app.h"
+#include "balance_wall/wall_file.h"
 #include "platform/canvas.h"
 #include "platform/program.h"
+#include "platform/ui.h"
 #include "shell/mainwindow.h"
 #include "shell/viewer.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
-#include "balance_wall/wall_file.h"
 
 namespace {
 
@@ -85,6 +86,14 @@ class OstrakeTest : public ::testing::Test {
   shell::MainWindow window{wall::BalanceApp::MakeProfile()};
   wall::BalanceApp program{window};
 };
+
+// The file dialogs start in the folder of the project named or opened.
+TEST_F(OstrakeTest, FileDialogsFollowTheProject) {
+  EXPECT_EQ(platform::DialogFolder(), folder.path());
+  QDir(folder.path()).mkdir("walls");
+  OpenExample("walls/ex.dat");
+  EXPECT_EQ(platform::DialogFolder(), folder.File("walls"));
+}
 
 TEST_F(OstrakeTest, MenusFollowTheProjectState) {
   for (const char* item : {"mnuSave", "mnuSaveAs", "Input1", "Data2", "Out"})

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "common/textfile.h"
 #include "balance_wall/wall_file.h"
+#include "common/textfile.h"
 #include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "common/textfile.h"
 #include "balance_wall/wall_help.h"
+#include "common/textfile.h"
 
 namespace wall {
 namespace {

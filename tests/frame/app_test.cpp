@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include "common/textfile.h"
 #include "frame/app.h"
 #include "platform/twips.h"
+#include "platform/ui.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
 #include "shell/viewer.h"
@@ -102,6 +105,18 @@ TEST_F(FrameAppTest, ResultsRefusedUntilTheProjectIsComputed) {
   EXPECT_EQ(window.Viewer()->windowTitle(), "Brenhold游览，打印窗");
   window.Item("pic")->trigger();
   EXPECT_TRUE(ui.log().empty());
+}
+
+// Once a project is open the file dialogs start in its folder.
+TEST_F(FrameAppTest, FileDialogsFollowTheProject) {
+  EXPECT_EQ(platform::DialogFolder(), folder.path());
+  QDir(folder.path()).mkdir("projects");
+  const QString file = folder.File("projects/example.Txt");
+  ASSERT_TRUE(QFile::copy(TEST_DATA_DIR "/example.Txt", file));
+  ui.AnswerFile(file);
+  window.Run("mnuOpen");
+  ASSERT_EQ(app.project().FilePath, file.toStdString());
+  EXPECT_EQ(platform::DialogFolder(), folder.File("projects"));
 }
 
 TEST_F(FrameAppTest, SchematicShowsTheWorkedExample) {

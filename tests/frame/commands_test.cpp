@@ -13,8 +13,8 @@
 #include "frame/file_commands.h"
 #include "frame/model.h"
 #include "frame/project_file.h"
-#include "tests/frame/frame_builder.h"
 #include "shell/mainwindow.h"
+#include "tests/frame/frame_builder.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 

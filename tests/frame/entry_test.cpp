@@ -17,10 +17,10 @@
 #include "frame/loadtables.h"
 #include "frame/project_file.h"
 #include "frame/walks.h"
-#include "tests/frame/frame_builder.h"
 #include "platform/canvas.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
+#include "tests/frame/frame_builder.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 

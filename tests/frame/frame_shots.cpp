@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "frame/app.h"
+#include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/ui.h"
-#include "platform/printing.h"
 #include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
 #include "shell/viewer.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "balance_wall/wall_file.h"
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_geometry.h"
-#include "balance_wall/wall_file.h"
 #include "tests/balance_wall/wall_test_support.h"
 
 namespace wall {

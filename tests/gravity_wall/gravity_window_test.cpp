@@ -14,10 +14,10 @@
 #include <map>
 
 #include "balance_wall/wall_file.h"
+#include "gravity_wall/gravity_app.h"
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_form.h"
 #include "gravity_wall/gravity_geometry.h"
-#include "gravity_wall/gravity_app.h"
 #include "platform/canvas.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/numtext.h"
-#include "tests/open_channel/fixtures.h"
 #include "open_channel/hydraulics.h"
+#include "tests/open_channel/fixtures.h"
 
 namespace open_channel {
 namespace {

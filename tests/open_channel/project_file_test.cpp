@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/textfile.h"
-#include "tests/open_channel/fixtures.h"
 #include "open_channel/project_file.h"
+#include "tests/open_channel/fixtures.h"
 
 namespace open_channel {
 namespace {

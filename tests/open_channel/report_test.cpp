@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "common/textfile.h"
-#include "tests/open_channel/fixtures.h"
 #include "open_channel/project_file.h"
 #include "open_channel/report.h"
+#include "tests/open_channel/fixtures.h"
 
 namespace open_channel {
 namespace {

@@ -3,6 +3,7 @@
 // xvfb-run with the folder for the pictures as its argument.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -10,6 +11,7 @@
 
 #include "open_channel/app.h"
 #include "open_channel/windows.h"
+#include "platform/printing.h"
 #include "platform/program.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
@@ -50,7 +52,11 @@ int main(int argc, char** argv) {
   ui.AnswerFile(folder.File("渠道.Dat"));
   ui.AnswerInput("渠道一号");
   tamsery->New();
-  ui.ExpectForm("Form7", [](QDialog* d) {
+  ui.ExpectForm("Form7", [&](QDialog* d) {
+    // The scheme choice as the engineer meets it, then the second kind chosen.
+    d->show();
+    Shoot(shots, "tamsery_choice.png");
+    d->hide();
     static_cast<open_channel::SchemeChoice*>(d)->List()->setCurrentRow(1);
     testing_support::Click(d, "Command1");
   });
@@ -61,6 +67,10 @@ int main(int argc, char** argv) {
 
   tamsery->ShowResults();
   Shoot(shots, "tamsery_results.png");
+  // The results printed: the fallback PDF of the program folder, kept beside the pictures.
+  tamsery->Results()->PrintText();
+  QFile::remove(shots + "/tamsery_results.pdf");
+  QFile::copy(platform::PdfFallbackPath(), shots + "/tamsery_results.pdf");
   tamsery->Results()->Exit();
   tamsery->ShowHelp();
   Shoot(shots, "tamsery_help.png");

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,16 +12,17 @@
 #include <optional>
 
 #include "common/textfile.h"
-#include "tests/open_channel/fixtures.h"
 #include "open_channel/app.h"
 #include "open_channel/project_file.h"
 #include "open_channel/report.h"
 #include "open_channel/windows.h"
 #include "platform/program.h"
 #include "platform/twips.h"
+#include "platform/ui.h"
 #include "platform/wait.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
+#include "tests/open_channel/fixtures.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/widgets.h"
 
@@ -77,11 +79,24 @@ TEST_F(TamseryTest, NewWritesAnEmptyProjectAndTheReportHeader) {
   EXPECT_EQ(Bytes(folder.File("a.Dat")), common::Utf8ToGbk("\"渠道一号\",0\r\n").value());
   EXPECT_EQ(Bytes(Report()), common::Utf8ToGbk(ReportHeader("渠道一号")).value());
   EXPECT_EQ(ui.Messages().last(), "文件已建立,请进行各种方案的选择与运算.");
+  // The file is named in a save dialog titled as in the other programs.
+  EXPECT_EQ(ui.log().front().kind, "save");
+  EXPECT_EQ(ui.log().front().title, "新建");
   ASSERT_EQ(Inputs().size(), 1u);
   EXPECT_EQ(Inputs()[0].title, "输入框");
   EXPECT_EQ(Inputs()[0].x, 4200);
   EXPECT_EQ(Inputs()[0].y, 4200);
   EXPECT_EQ(app->project().FileOK, 1);
+}
+
+// A new project's folder is where the next file dialog starts.
+TEST_F(TamseryTest, FileDialogsFollowTheProject) {
+  EXPECT_EQ(platform::DialogFolder(), folder.path());
+  QDir(folder.path()).mkdir("channels");
+  ui.AnswerFile(folder.File("channels/a.Dat"));
+  ui.AnswerInput("渠道一号", "Mane=");
+  window->Run("mnuNew");
+  EXPECT_EQ(platform::DialogFolder(), folder.File("channels"));
 }
 
 TEST_F(TamseryTest, SchemeLoopAsksDefaultsFromThePreviousScheme) {
@@ -240,6 +255,33 @@ TEST_F(TamseryTest, SchemeChoiceWithoutARowStaysOpen) {
   EXPECT_EQ(app->project().NS, 0);
 }
 
+// The scheme choice opens with the keyboard in its list, and its six rows are shown whole, in
+// type as large as the report's, each a comfortable target.
+TEST_F(TamseryTest, SchemeChoiceTakesTheKeyboardAndShowsEveryRowWhole) {
+  NewProject();
+  ui.ExpectForm("Form7", [](QDialog* d) {
+    auto* form = static_cast<SchemeChoice*>(d);
+    form->show();
+    QCoreApplication::processEvents();
+    QListWidget* list = form->List();
+    EXPECT_EQ(form->focusWidget(), list);
+    EXPECT_GE(list->font().pointSizeF(), 12);
+    const QRect view = list->viewport()->rect();
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect row = list->visualItemRect(list->item(i));
+      EXPECT_TRUE(view.contains(row)) << "row " << i + 1 << " cut off";
+      EXPECT_GE(row.height(), QFontMetrics(list->font()).height() + 4) << "row " << i + 1;
+      EXPECT_GE(row.width(), QFontMetrics(list->font()).horizontalAdvance(list->item(i)->text()))
+          << "row " << i + 1;
+    }
+    form->hide();
+    list->setCurrentRow(3);
+    testing_support::Click(d, "Command1");
+  });
+  ui.CancelInput("M= ");
+  window->Run("Data2");
+}
+
 TEST_F(TamseryTest, HundredSchemesIsTheLimit) {
   Project full;
   full.Mane = "满";
@@ -298,6 +340,45 @@ TEST_F(TamseryTest, HelpAndSketchWindows) {
   window->Dispatch("Pict");
   ASSERT_NE(app->Sketch(), nullptr);
   EXPECT_EQ(app->Sketch()->windowTitle(), "工程断面草图");
+}
+
+// The main window has its background picture, in the corner the scheme tables leave free.
+TEST_F(TamseryTest, BackgroundStandsClearOfTheSchemeTable) {
+  window->show();
+  QCoreApplication::processEvents();
+  NewProject();
+  ui.ExpectForm("Form7", PickKind(2));
+  ui.AnswerInputs({"1.5", "10", "0.0004", "0.025", "2", "4", "0.25"});
+  ui.AnswerMessage(platform::No, "是否再选择方案");
+  window->Dispatch("Data2");
+  ASSERT_GE(app->Shown().size(), 14u);  // the headings and nine rows
+  const QRect picture = window->PageBox()->BackgroundRect();
+  ASSERT_FALSE(picture.isEmpty());
+  // Where the table was drawn: every pixel that is not transparent.
+  const QImage& drawn = window->PageBox()->Image();
+  QRect table;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (qAlpha(drawn.pixel(x, y)) != 0) table |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(table.isEmpty());
+  EXPECT_FALSE(table.intersects(picture));
+}
+
+// A program folder that cannot be written: the help window says so and shows its own text.
+TEST_F(TamseryTest, HelpWithoutItsFileShowsTheBuiltInText) {
+  const QString notAFolder = folder.File("plain");
+  {
+    QFile f(notAFolder);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  platform::SetProgramFolder(notAFolder);
+  window->Dispatch("mnuHelp");
+  platform::SetProgramFolder(folder.path());
+  ASSERT_NE(app->Help(), nullptr);
+  EXPECT_EQ(app->Help()->Box()->toPlainText(), UsageText().join("\n") + "\n");
+  ASSERT_EQ(ui.log().size(), 1u);
+  EXPECT_EQ(ui.log().front().title, "出错窗口");
+  EXPECT_TRUE(ui.log().front().text.contains("QDL-4.txt")) << ui.log().front().text.toStdString();
 }
 
 // A clock that moves half a second per reading and notes where the title window stood

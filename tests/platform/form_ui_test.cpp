@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -288,6 +289,99 @@ TEST(QtDialogs, PrinterSetupOffersThePdfFileWhenNoPrinterIsInstalled) {
   });
   EXPECT_FALSE(platform::QtUi().PrinterSetup(1, 1)) << "cancel is reported as not set up";
   EXPECT_EQ(fileAtOpen, dir.File("打印输出.pdf"));
+}
+
+// The file dialogs start in the current project's folder, else in the program folder.
+TEST(QtDialogs, FileDialogsOpenInTheProjectsFolder) {
+  testing_support::TempProgramFolder dir;
+  QDir(dir.path()).mkdir("projects");
+  const QString projects = QDir(dir.File("projects")).absolutePath();
+  QString project;
+  auto owner = std::make_unique<QObject>();
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    QString folder;
+  };
+  const Case cases[] = {
+      {"no program says where", [] { platform::SetProjectFile(nullptr, {}); }, dir.path()},
+      {"no project yet", [&] { platform::SetProjectFile(owner.get(), [&] { return project; }); },
+       dir.path()},
+      {"a project", [&] { project = projects + "/渠道.Dat"; }, projects},
+      {"its folder gone", [&] { project = dir.File("gone") + "/a.Txt"; }, dir.path()},
+      {"the program ended", [&] {
+         project = projects + "/渠道.Dat";
+         owner.reset();
+       }, dir.path()},
+  };
+  for (const Case& c : cases) {
+    c.arrange();
+    EXPECT_EQ(QDir(platform::DialogFolder()).absolutePath(), QDir(c.folder).absolutePath()) << c.what;
+  }
+
+  auto program = std::make_unique<QObject>();
+  platform::SetProjectFile(program.get(), [&] { return projects + "/渠道.Dat"; });
+  for (const bool save : {false, true}) {
+    QString startedIn;
+    WhenOpen<QFileDialog>([&](QFileDialog* d) {
+      startedIn = d->directory().absolutePath();
+      d->reject();
+    });
+    if (save) {
+      platform::QtUi().SaveFile("Text File (*.Dat)|*.Dat");
+    } else {
+      platform::QtUi().OpenFile("Text File (*.Dat)|*.Dat");
+    }
+    EXPECT_EQ(startedIn, projects) << (save ? "save" : "open");
+  }
+  platform::SetProjectFile(nullptr, {});
+}
+
+// Set-up prints nothing: confirming the dialog never asks whether to overwrite the PDF file
+// an earlier print left, and that file stays as it was until a print starts.
+TEST(QtDialogs, PrinterSetupLeavesAnEarlierPdfAlone) {
+  if (platform::PrinterInstalled()) GTEST_SKIP() << "a printer is installed here";
+  testing_support::TempProgramFolder dir;
+  platform::UsePdfFallbackIfNoPrinter();
+  const QString pdf = platform::PdfFallbackPath();
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF earlier print");
+  }
+  QStringList questions;
+  WhenOpen<QPrintDialog>([&](QPrintDialog* d) {
+    // Whatever box the dialog raises while it is confirmed is noted and answered No, and
+    // the dialog is then cancelled.
+    auto* watch = new QTimer;
+    QObject::connect(watch, &QTimer::timeout, [&questions, d] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        questions << box->text();
+        box->reject();
+        QTimer::singleShot(0, d, [d] { d->reject(); });
+      }
+    });
+    QObject::connect(d, &QDialog::finished, watch, [watch] {
+      watch->stop();
+      watch->deleteLater();
+    });
+    watch->start(20);
+    for (QPushButton* b : d->findChildren<QPushButton*>()) {
+      if (b->isDefault()) {
+        b->click();
+        return;
+      }
+    }
+    d->accept();
+  });
+  const bool set = platform::QtUi().PrinterSetup(1, 1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(questions.isEmpty()) << questions.join(" / ").toStdString();
+  EXPECT_TRUE(set);
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("%PDF earlier print"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"打印输出.pdf"});
 }
 
 }  // namespace

@@ -37,6 +37,30 @@ TEST(ReportFont, CjkAndBoxCharactersAreExactlyTwoLatinCells) {
   }
 }
 
+// A line is continued on the next only for text that does not fit: a table row padded with
+// blanks past the paper's edge prints as one line, its border whole.
+TEST(PrintedPieces, OnlyRealTextGoesOnInTheNextLine) {
+  const QFontMetricsF fm(platform::ReportFont(12));
+  const double cell = fm.horizontalAdvance(QStringLiteral("0"));
+  const double width = 10 * cell;  // ten Latin cells, five CJK ones
+  struct Case {
+    const char* what;
+    QString line;
+    QStringList pieces;
+  };
+  const Case cases[] = {
+      {"fits", "┃ 1.5 ┃", {"┃ 1.5 ┃"}},
+      {"fits but for its blanks", "┏━━━┓" + QString(30, ' '), {"┏━━━┓"}},
+      {"only blanks", QString(40, ' '), {""}},
+      {"empty", "", {""}},
+      {"real text too wide", "0123456789abcdef", {"0123456789", "abcdef"}},
+      {"too wide, then blanks", "┏━━━━━━┓      ", {"┏━━━━", "━━┓"}},
+      {"blanks inside stay", "ab" + QString(12, ' ') + "cd", {"ab        ", "    cd"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::PrintedPieces(c.line, fm, width), c.pieces) << c.what;
+}
+
 class PdfPrinting : public ::testing::Test {
  protected:
   void SetUp() override { ui.Install(); }
