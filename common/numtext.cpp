@@ -26,6 +26,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace common {
@@ -164,31 +165,6 @@ bool IsExactFloat(double v) {
   return static_cast<double>(static_cast<float>(v)) == v;
 }
 
-// round(|x| × 10^dec) half up on the decimal digits, as a digit string without leading
-// zeros ("0" for zero).
-std::string ScaledRounded(const Decimal& x, int dec) {
-  long k = static_cast<long>(x.e) + 1 + dec;  // integer digits of |x| × 10^dec
-  if (k < 0) return "0";
-  if (k == 0) return x.d[0] >= '5' ? "1" : "0";
-  std::string s = x.d.substr(0, std::min<size_t>(static_cast<size_t>(k), x.d.size()));
-  if (static_cast<size_t>(k) > s.size()) s.append(static_cast<size_t>(k) - s.size(), '0');
-  if (static_cast<size_t>(k) < x.d.size() && x.d[static_cast<size_t>(k)] >= '5') {
-    size_t i = s.size();
-    while (i > 0) {
-      --i;
-      if (s[i] == '9') {
-        s[i] = '0';
-      } else {
-        ++s[i];
-        break;
-      }
-      if (i == 0) s.insert(s.begin(), '1');
-    }
-  }
-  size_t nz = s.find_first_not_of('0');
-  return nz == std::string::npos ? "0" : s.substr(nz);
-}
-
 std::string NonFinite(double v) {
   if (std::isnan(v)) return "NaN";
   return v < 0 ? "-Inf" : "Inf";
@@ -292,90 +268,152 @@ std::string PrintNum(double v, Prec p) { return StrNum(v, p) + " "; }
 
 std::string TextNum(double v, Prec p) { return ShortForm(v, p, true); }
 
-std::string Format(double v, std::string_view mask) {
-  if (!std::isfinite(v)) return NonFinite(v);
-  // The mask: integer part before the first point, fraction part after it.
+namespace {
+
+// What a format mask asks for: its integer and fraction parts, the placeholders of each, the
+// integer digits always written and the decimals always written.
+struct MaskShape {
+  std::string_view intMask, fracMask;
+  bool point = false;
+  int intPh = 0, minInt = 0, dec = 0, minDec = 0;
+};
+
+bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
+
+MaskShape Shape(std::string_view mask) {
+  MaskShape m;
   const size_t point = mask.find('.');
-  const std::string_view intMask = mask.substr(0, point);
-  const std::string_view fracMask =
-      point == std::string_view::npos ? std::string_view() : mask.substr(point + 1);
-  auto isPh = [](char c) { return c == '0' || c == '#'; };
-  int intPh = 0, minInt = 0;
+  m.point = point != std::string_view::npos;
+  m.intMask = mask.substr(0, point);
+  if (m.point) m.fracMask = mask.substr(point + 1);
   bool seenZero = false;
-  for (char c : intMask) {
-    if (!isPh(c)) continue;
-    ++intPh;
+  for (char c : m.intMask) {
+    if (!IsPlaceholder(c)) continue;
+    ++m.intPh;
     if (c == '0') seenZero = true;
-    if (seenZero) ++minInt;
+    if (seenZero) ++m.minInt;
   }
-  int dec = 0, minDec = 0;
-  for (char c : fracMask) {
-    if (!isPh(c)) continue;
-    ++dec;
-    if (c == '0') minDec = dec;
+  for (char c : m.fracMask) {
+    if (!IsPlaceholder(c)) continue;
+    ++m.dec;
+    if (c == '0') m.minDec = m.dec;
   }
+  return m;
+}
 
-  // The digits of |v| rounded half away from zero at `dec` decimals.
-  std::string scaled = "0";
-  if (v != 0) {
-    const bool f = IsExactFloat(v);
-    Decimal x = DigitsOf(v, f ? 0 : 15, f);
-    scaled = ScaledRounded(x, dec);
-  }
-  const bool zero = scaled == "0";
-  if (static_cast<int>(scaled.size()) < dec + 1)
-    scaled.insert(0, static_cast<size_t>(dec + 1) - scaled.size(), '0');
-  std::string intDigits = scaled.substr(0, scaled.size() - static_cast<size_t>(dec));
-  std::string fracDigits = scaled.substr(scaled.size() - static_cast<size_t>(dec));
-  intDigits.erase(0, std::min(intDigits.find_first_not_of('0'), intDigits.size()));
-  if (static_cast<int>(intDigits.size()) < minInt)
-    intDigits.insert(0, static_cast<size_t>(minInt) - intDigits.size(), '0');
-  while (static_cast<int>(fracDigits.size()) > minDec && fracDigits.back() == '0')
-    fracDigits.pop_back();
+// Room for every digit of a double at any mask's decimals.
+constexpr int kDigitRoom = 400;
 
-  // Integer part, filled from the right; digits beyond the mask go in front of the
-  // first placeholder.
-  std::string intOut;
-  {
-    std::string rev;
-    int di = static_cast<int>(intDigits.size()) - 1;
-    int phLeft = intPh;
-    for (size_t i = intMask.size(); i-- > 0;) {
-      char c = intMask[i];
-      if (isPh(c)) {
-        --phLeft;
-        if (phLeft == 0) {
-          while (di >= 0) rev.push_back(intDigits[static_cast<size_t>(di--)]);
-        } else if (di >= 0) {
-          rev.push_back(intDigits[static_cast<size_t>(di--)]);
-        }
-      } else {
-        rev.push_back(c);
-      }
-    }
-    if (intPh == 0) {
-      // No integer placeholder: the digits stand before the point.
-      std::string lead;
-      while (di >= 0) lead.push_back(intDigits[static_cast<size_t>(di--)]);
-      intOut.assign(rev.rbegin(), rev.rend());
-      intOut.append(lead.rbegin(), lead.rend());
+// |v| (finite, not 0) rounded half away from zero at `dec` decimals, as the digits of
+// round(|v| × 10^dec) without leading zeros ("0" for zero), into out; returns their count.
+// A single's digits are those of its shortest round-trip form, any other double's its 15
+// significant digits.
+int ScaledDigits(double v, int dec, char* out) {
+  char buf[64];
+  std::to_chars_result r;
+  if (IsExactFloat(v)) {
+    const float f = std::fabs(static_cast<float>(v));
+    r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+  }
+  char d[32];  // significant digits, no trailing zeros
+  int nd = 0;
+  const char* p = buf;
+  for (; p < r.ptr && *p != 'e'; ++p)
+    if (IsDigit(*p)) d[nd++] = *p;
+  int e = 0;
+  if (p < r.ptr) {
+    const char* q = p + 1;
+    if (q < r.ptr && *q == '+') ++q;
+    std::from_chars(q, r.ptr, e);
+  }
+  while (nd > 1 && d[nd - 1] == '0') --nd;
+  const long k = static_cast<long>(e) + 1 + dec;  // integer digits of |v| × 10^dec
+  if (k < 0 || k >= kDigitRoom - 1) {  // nothing left at these decimals (or out of room)
+    out[0] = '0';
+    return 1;
+  }
+  if (k == 0) {
+    out[0] = d[0] >= '5' ? '1' : '0';
+    return 1;
+  }
+  int n = 0;
+  out[n++] = '0';  // room for a carry
+  for (long i = 0; i < k; ++i) out[n++] = i < nd ? d[i] : '0';
+  if (k < nd && d[k] >= '5') {
+    int i = n - 1;
+    while (out[i] == '9') out[i--] = '0';
+    ++out[i];
+  }
+  int first = 0;
+  while (first < n - 1 && out[first] == '0') ++first;
+  std::memmove(out, out + first, static_cast<size_t>(n - first));
+  return n - first;
+}
+
+}  // namespace
+
+void AppendFormat(std::string& out, double v, std::string_view mask) {
+  if (!std::isfinite(v)) {
+    out += NonFinite(v);
+    return;
+  }
+  const MaskShape m = Shape(mask);
+  char digits[kDigitRoom + 32];
+  int n = 1;
+  digits[0] = '0';
+  if (v != 0) n = ScaledDigits(v, m.dec, digits);
+  const bool zero = n == 1 && digits[0] == '0';
+  if (n < m.dec + 1) {  // at least one integer digit before the decimals
+    const int pad = m.dec + 1 - n;
+    std::memmove(digits + pad, digits, static_cast<size_t>(n));
+    std::memset(digits, '0', static_cast<size_t>(pad));
+    n = m.dec + 1;
+  }
+  // Integer digits without leading zeros, then as many as the mask always writes.
+  const char* intDigits = digits;
+  int nInt = n - m.dec;
+  while (nInt > 0 && *intDigits == '0') ++intDigits, --nInt;
+  const int intZeros = m.minInt > nInt ? m.minInt - nInt : 0;
+  auto intDigit = [&](int i) { return i < intZeros ? '0' : intDigits[i - intZeros]; };
+  const int intCount = nInt + intZeros;
+  // Decimals without the trailing zeros the mask does not ask for.
+  const char* frac = digits + (n - m.dec);
+  int nFrac = m.dec;
+  while (nFrac > m.minDec && frac[nFrac - 1] == '0') --nFrac;
+
+  if (v < 0 && !zero) out.push_back('-');
+  // The integer part: the digits fill the placeholders from the right; digits beyond them
+  // go with the first placeholder; without placeholders they follow the mask's other
+  // characters.
+  int skip = m.intPh - intCount, next = 0;  // placeholders left empty, next digit
+  bool first = true;
+  for (char c : m.intMask) {
+    if (!IsPlaceholder(c)) {
+      out.push_back(c);
+    } else if (skip > 0) {
+      --skip;
+      first = false;
     } else {
-      intOut.assign(rev.rbegin(), rev.rend());
+      const int take = first ? intCount - m.intPh + 1 : 1;
+      for (int i = 0; i < take; ++i) out.push_back(intDigit(next++));
+      first = false;
     }
   }
-  std::string out = intOut;
-  if (point != std::string_view::npos) {
-    out.push_back('.');
-    size_t fi = 0;
-    for (char c : fracMask) {
-      if (isPh(c)) {
-        if (fi < fracDigits.size()) out.push_back(fracDigits[fi++]);
-      } else {
-        out.push_back(c);
-      }
-    }
+  while (m.intPh == 0 && next < intCount) out.push_back(intDigit(next++));
+  if (!m.point) return;
+  out.push_back('.');
+  int fi = 0;
+  for (char c : m.fracMask) {
+    if (!IsPlaceholder(c)) out.push_back(c);
+    else if (fi < nFrac) out.push_back(frac[fi++]);
   }
-  if (v < 0 && !zero) out.insert(out.begin(), '-');
+}
+
+std::string Format(double v, std::string_view mask) {
+  std::string out;
+  AppendFormat(out, v, mask);
   return out;
 }
 

@@ -53,6 +53,8 @@ std::string TextNum(double v, Prec p = Prec::Single);
 // " 12.346"; 0.035 by "##.###" → ".035"; 0 by "##.###" → "."; -1.5 by " ###0.0000" →
 // "- 1.5000". A value that rounds to zero prints without a minus sign.
 std::string Format(double v, std::string_view mask);
+// The same, appended to `out` (no text of its own is built: for pages of many numbers).
+void AppendFormat(std::string& out, double v, std::string_view mask);
 
 // Shortest text that reads back (through Val) to exactly the same float; used for
 // reals written to project files. 0.1f → "0.1", 1.0f/3 → "0.33333334".

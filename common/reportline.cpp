@@ -29,55 +29,56 @@ int DisplayWidth(std::string_view utf8) {
 int DoubleWidthCount(std::string_view utf8) { return DisplayWidth(utf8) - CharCount(utf8); }
 
 ReportPage& ReportPage::Text(std::string_view utf8) {
-  cur_.append(utf8);
+  text_.append(utf8);
+  column_ += CharCount(utf8);
   open_ = true;
   return *this;
 }
 
 ReportPage& ReportPage::Num(double v, Prec p) { return Text(PrintNum(v, p)); }
 
-ReportPage& ReportPage::Mask(double v, std::string_view mask) { return Text(Format(v, mask)); }
+ReportPage& ReportPage::Mask(double v, std::string_view mask) {
+  const std::size_t before = text_.size();
+  AppendFormat(text_, v, mask);  // digits, signs and the mask's blanks: one byte each
+  column_ += static_cast<int>(text_.size() - before);
+  open_ = true;
+  return *this;
+}
 
 // Blanks until column - 1 characters stand on the line; when more than column - 1
 // already stand there (the item could not start at `column`), the line is ended and
 // the next one starts with column - 1 blanks.
 ReportPage& ReportPage::Tab(int column) {
   const int want = column > 1 ? column - 1 : 0;
-  const int have = CharCount(cur_);
-  if (have > want) {
+  if (column_ > want) {
     EndLine();
-    cur_.assign(static_cast<size_t>(want), ' ');
+    text_.append(static_cast<std::size_t>(want), ' ');
   } else {
-    cur_.append(static_cast<size_t>(want - have), ' ');
+    text_.append(static_cast<std::size_t>(want - column_), ' ');
   }
+  column_ = want;
   open_ = true;
   return *this;
 }
 
 ReportPage& ReportPage::EndLine() {
-  lines_.push_back(cur_);
-  cur_.clear();
+  text_ += "\r\n";
+  lineStart_ = text_.size();
+  column_ = 0;
   open_ = false;
   return *this;
 }
 
 std::string ReportPage::Utf8() const {
-  std::string out;
-  for (const auto& l : lines_) {
-    out += l;
-    out += "\r\n";
-  }
-  if (open_ || !cur_.empty()) {
-    out += cur_;
-    out += "\r\n";
-  }
-  return out;
+  if (open_ || lineStart_ != text_.size()) return text_ + "\r\n";
+  return text_;
 }
 
 bool ReportPage::Save(const std::filesystem::path& path, std::string* error) const {
-  return WriteGbkFile(path, Utf8(), error);
+  if (open_ || lineStart_ != text_.size()) return WriteGbkFile(path, Utf8(), error);
+  return WriteGbkFile(path, text_, error);
 }
 
-int ReportPage::CurrentColumn() const { return CharCount(cur_); }
+int ReportPage::CurrentColumn() const { return column_; }
 
 }  // namespace common

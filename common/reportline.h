@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <cstddef>
 
 #include "common/numtext.h"
 
@@ -18,7 +18,8 @@ int DisplayWidth(std::string_view utf8);
 // non-ASCII character is double-byte in GBK). The double-width correction of a tab.
 int DoubleWidthCount(std::string_view utf8);
 
-// One Print # statement: may end up as more than one line when a Tab has to wrap.
+// A page of report lines, kept as one text with CR LF line ends as it is built, so that a
+// page of many thousand lines is built and saved in one pass.
 class ReportPage {
  public:
   ReportPage& Text(std::string_view utf8);         // written as it stands
@@ -31,11 +32,13 @@ class ReportPage {
   // Writes the page in GBK (WriteGbkFile); false with a reason on failure.
   bool Save(const std::filesystem::path& path, std::string* error) const;
   int CurrentColumn() const;  // characters on the current line so far
+  void Reserve(std::size_t bytes) { text_.reserve(bytes); }  // room for a page of that size
 
  private:
-  std::vector<std::string> lines_;
-  std::string cur_;
-  bool open_ = false;
+  std::string text_;       // the finished lines, each with "\r\n", then the current line
+  std::size_t lineStart_ = 0;  // where the current line starts in text_
+  int column_ = 0;         // characters on the current line
+  bool open_ = false;      // something was written since the last line end
 };
 
 }  // namespace common

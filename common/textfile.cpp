@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
+#include <unordered_map>
 
 namespace common {
 
@@ -53,6 +57,63 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
   iconv_close(cd);
   if (!ok) return std::nullopt;
   out.resize(used);
+  return out;
+}
+
+// The characters of a text outside ASCII, each converted once by Convert and kept: a page of
+// many thousand lines uses a few dozen of them, so a whole page converts in one pass over
+// its bytes. ASCII is the same in UTF-8 and GBK.
+class CharTable {
+ public:
+  CharTable(const char* to, const char* from) : to_(to), from_(from) {}
+
+  // One character (its bytes in the source encoding) converted; nullptr when it has no
+  // form in the target encoding or is not a character at all.
+  const std::string* Find(std::string_view ch) {
+    std::uint64_t key = ch.size();
+    for (unsigned char c : ch) key = key << 8 | c;
+    auto it = known_.find(key);
+    if (it == known_.end()) it = known_.emplace(key, Convert(to_, from_, ch)).first;
+    return it->second ? &*it->second : nullptr;
+  }
+
+ private:
+  const char* to_;
+  const char* from_;
+  std::unordered_map<std::uint64_t, std::optional<std::string>> known_;
+};
+
+// The bytes of the character that starts at in[i] (not ASCII).
+std::size_t Utf8Length(std::string_view in, std::size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(in[i]);
+  const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return std::min(n, in.size() - i);
+}
+std::size_t GbkLength(std::string_view in, std::size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(in[i]);
+  return lead >= 0x81 && lead <= 0xFE ? std::min<std::size_t>(2, in.size() - i) : 1;
+}
+
+std::optional<std::string> ConvertByChar(std::string_view in, CharTable& table,
+                                         std::size_t (*length)(std::string_view, std::size_t)) {
+  std::string out;
+  out.reserve(in.size() + in.size() / 4);
+  std::size_t i = 0;
+  while (i < in.size()) {
+    std::size_t ascii = i;
+    std::uint64_t word;  // eight bytes at a time while none has its top bit set
+    while (ascii + 8 <= in.size() && (std::memcpy(&word, in.data() + ascii, 8), word & 0x8080808080808080u) == 0)
+      ascii += 8;
+    while (ascii < in.size() && static_cast<unsigned char>(in[ascii]) < 0x80) ++ascii;
+    out.append(in.data() + i, ascii - i);
+    i = ascii;
+    if (i == in.size()) break;
+    const std::size_t n = length(in, i);
+    const std::string* c = table.Find(in.substr(i, n));
+    if (!c) return std::nullopt;
+    out += *c;
+    i += n;
+  }
   return out;
 }
 
@@ -102,9 +163,15 @@ int CreateTemp(const fs::path& dir, const std::string& base, fs::path* tmp) {
 
 }  // namespace
 
-std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return Convert("GBK", "UTF-8", utf8); }
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
+  thread_local CharTable table("GBK", "UTF-8");
+  return ConvertByChar(utf8, table, Utf8Length);
+}
 
-std::optional<std::string> GbkToUtf8(std::string_view gbk) { return Convert("UTF-8", "GBK", gbk); }
+std::optional<std::string> GbkToUtf8(std::string_view gbk) {
+  thread_local CharTable table("UTF-8", "GBK");
+  return ConvertByChar(gbk, table, GbkLength);
+}
 
 fs::path FindNoCase(const fs::path& folder, std::string_view name) {
   const fs::path exact = folder / fs::path(std::string(name));
@@ -160,15 +227,29 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string* erro
   return true;
 }
 
+namespace {
+
+// True when some line of `text` ends in a bare "\n".
+bool BareLineEnds(std::string_view text) {
+  for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
+    if (i == 0 || text[i - 1] != '\r') return true;
+  return false;
+}
+
+}  // namespace
+
 bool WriteGbkFile(const fs::path& path, std::string_view utf8Text, std::string* error) {
-  std::string text;
-  text.reserve(utf8Text.size() + utf8Text.size() / 16);
-  for (size_t i = 0; i < utf8Text.size(); ++i) {
-    char c = utf8Text[i];
-    if (c == '\n' && (i == 0 || utf8Text[i - 1] != '\r')) text.push_back('\r');
-    text.push_back(c);
+  std::string withCr;
+  if (BareLineEnds(utf8Text)) {
+    withCr.reserve(utf8Text.size() + utf8Text.size() / 16);
+    for (size_t i = 0; i < utf8Text.size(); ++i) {
+      char c = utf8Text[i];
+      if (c == '\n' && (i == 0 || utf8Text[i - 1] != '\r')) withCr.push_back('\r');
+      withCr.push_back(c);
+    }
+    utf8Text = withCr;
   }
-  auto gbk = Utf8ToGbk(text);
+  auto gbk = Utf8ToGbk(utf8Text);
   if (!gbk) {
     if (error) *error = "无法写入文件：" + PathText(path) + "（含有无法以 GBK 编码保存的字符）";
     return false;

@@ -39,9 +39,13 @@ void EightCells(common::ReportPage& r, int k, bool empty, const double (&left)[4
 
 }  // namespace
 
+// Room for a page: about 500 bytes a node, and its headings.
+constexpr std::size_t kBytesPerNode = 512, kHeadings = 8192;
+
 common::ReportPage Page1(const Project& p, const Analysis& a) {
   common::ReportPage r;
   const int nodes = p.Nodes();
+  r.Reserve(kBytesPerNode * static_cast<std::size_t>(nodes) + kHeadings);
   r.EndLine();
   r.Text("                                                                      第一页").EndLine();
   r.Text("        *********************************************************").EndLine();
@@ -107,6 +111,7 @@ common::ReportPage Page1(const Project& p, const Analysis& a) {
 common::ReportPage Page2(const Project& p) {
   common::ReportPage r;
   const int nodes = p.Nodes();
+  r.Reserve(kBytesPerNode * static_cast<std::size_t>(nodes) + kHeadings);
   r.EndLine();
   r.Text("                                                                                      第二页").EndLine();
   r.Text("       各节点端点和跨中弯矩成果表 (M=吨--米):").EndLine();

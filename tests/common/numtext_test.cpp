@@ -2,11 +2,15 @@
 // general number form, format masks, round-trip reals.
 #include "common/numtext.h"
 
+#include "format_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace common;
 
@@ -204,6 +208,31 @@ TEST(Format, Rules) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Format(c.v, c.mask), c.want) << c.v << " by \"" << c.mask << '"';
+}
+
+// The formatter of the report pages against the plain digit-string working, on every mask
+// the programs use and some odd ones, over values of every size: singles (what the pages
+// print), other doubles, exact halves at the mask's decimals, values that round to zero.
+TEST(Format, AgreesWithThePlainWorking) {
+  const char* const masks[] = {
+      "###0.0", "  ##0.000", "##0.00", "#####0.000", "#0.000", "####0.00", " 000", "####0.000",
+      " ###0.0000", "0.##", "#0.000000", "###0.000", " #0.000", " ##0.000", "000", "##0.000000",
+      "##0.##", "##.###", "###0.000 ", "###0.00", "###0.#", "####0.0000", "#####0.00",
+      " ##0.0000", " ####0.0000", " ####0.000", "#", "0", ".", "#,##0.00", "0.0#0", "x#y0.z0#"};
+  std::mt19937_64 g(20240);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, 9.9999, 0.00049, -0.00049, 12.3456,
+                                2.675, 0.125, 1e15, 3.4028234e38, -1.7e308, 1e-300};
+  for (int i = 0; i < 2500; ++i) {
+    const double mag = std::pow(10.0, unit(g) * 20 - 8) * (unit(g) < 0.5 ? -1 : 1);
+    values.push_back(static_cast<float>(mag));          // a single, as the pages print
+    values.push_back(mag);                              // any double
+    const double step = std::pow(10.0, -static_cast<int>(unit(g) * 7));
+    values.push_back(static_cast<float>((std::floor(mag / step) + 0.5) * step));  // a half
+  }
+  for (const char* mask : masks)
+    for (double v : values)
+      ASSERT_EQ(Format(v, mask), reference::Format(v, mask)) << v << " by \"" << mask << '"';
 }
 
 TEST(RoundTripReal, AwkwardFloats) {

@@ -2,6 +2,7 @@
 #include "common/textfile.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,33 @@ TEST(Gbk, Unconvertible) {
   EXPECT_FALSE(Utf8ToGbk("emoji \xF0\x9F\x98\x80").has_value());
   EXPECT_FALSE(Utf8ToGbk("bad \xFF utf8").has_value());
   EXPECT_FALSE(GbkToUtf8("\xB5").has_value());  // a lead byte without its trail byte
+}
+
+// The conversion of a whole text in one go, as iconv does it: what the character-by-character
+// conversion must give, for good text and for every kind of bad byte.
+std::optional<std::string> WholeIconv(const char* to, const char* from, const std::string& in) {
+  iconv_t cd = iconv_open(to, from);
+  std::string out(in.size() * 2 + 16, '\0');
+  char* src = const_cast<char*>(in.data());
+  char* dst = out.data();
+  size_t srcLeft = in.size(), dstLeft = out.size();
+  const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  if (r != 0) return std::nullopt;
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+TEST(Gbk, CharacterByCharacterAsAWholeText) {
+  const std::string utf8[] = {
+      kBoxUtf8, "", "abc", "\xE7\xAC", "tail \xE7", "\x80 lone", "\xC0\xAF overlong",
+      "\xED\xA0\x80 surrogate", "\xF4\x90\x80\x80 beyond", "€ ½ 第 x", "\xE7\xACx"};
+  for (const std::string& t : utf8)
+    EXPECT_EQ(Utf8ToGbk(t), WholeIconv("GBK", "UTF-8", t)) << t;
+  const std::string gbk[] = {*Utf8ToGbk(kBoxUtf8), "\x81\x20", "\x80", "\xFF", "a\xB5",
+                             "\xB5\xDA\xB5", "\xA1\x7F", "\xFE\xFE", "\x81\x40 ok"};
+  for (const std::string& t : gbk)
+    EXPECT_EQ(GbkToUtf8(t), WholeIconv("UTF-8", "GBK", t)) << t;
 }
 
 TEST_F(TempDir, WriteAndFindWithoutCase) {
