@@ -2,6 +2,7 @@
 #include "common/textfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,10 +146,46 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::atomic<unsigned> g_tempCounter{0};
 
+// Temporary files beside a file are named ".<name>.tmp<process>_<count>".
+std::string TempPrefix(const std::string& base) { return "." + base + ".tmp"; }
+
+// The process that made a temporary file named `name` with `prefix`; -1 when the name is not
+// exactly of that form.
+long TempOwner(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return -1;
+  name.remove_prefix(prefix.size());
+  const std::size_t bar = name.find('_');
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.size() <= 9 && std::all_of(d.begin(), d.end(), [](char c) {
+      return c >= '0' && c <= '9';
+    });
+  };
+  if (bar == std::string_view::npos || !digits(name.substr(0, bar)) || !digits(name.substr(bar + 1)))
+    return -1;
+  return std::stol(std::string(name.substr(0, bar)));
+}
+
+// True when no save of that process can still be writing: it is this program (which saves one
+// file at a time) or it no longer runs.
+bool OwnerGone(long pid) {
+  return pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+// Removes the temporary files of `base` left in `dir` by saves that were killed before their
+// rename (they can be large, and a full disk may be why the last save failed).
+void RemoveStaleTemps(const fs::path& dir, const std::string& base) {
+  const std::string prefix = TempPrefix(base);
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const long pid = TempOwner(it->path().filename().string(), prefix);
+    if (pid > 0 && OwnerGone(pid) && it->is_regular_file(ec)) ::unlink(it->path().c_str());
+  }
+}
+
 // Creates a new file beside `path` (O_EXCL); returns its descriptor and name.
 int CreateTemp(const fs::path& dir, const std::string& base, fs::path* tmp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = "." + base + ".tmp" + std::to_string(::getpid()) + "_" +
+    std::string name = TempPrefix(base) + std::to_string(::getpid()) + "_" +
                        std::to_string(g_tempCounter.fetch_add(1));
     fs::path candidate = dir / name;
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -201,6 +238,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string* erro
   if (!fs::is_directory(dir, ec)) return fail("无法写入文件：" + shown + "（文件夹不存在）");
   if (fs::is_directory(path, ec)) return fail("无法写入文件：" + shown + "（同名文件夹已存在）");
 
+  RemoveStaleTemps(dir, path.filename().string());
   fs::path tmp;
   int fd = CreateTemp(dir, path.filename().string(), &tmp);
   if (fd < 0) return fail("无法写入文件：" + shown + "（无法在该文件夹中建立文件）");

@@ -152,6 +152,35 @@ TEST_F(TempDir, ReplaceFileKeepsNoTempBehind) {
   EXPECT_TRUE(FolderWritable(dir_));
 }
 
+// A save killed between writing its temporary file and the rename leaves that file beside the
+// project; the next save of the same file clears its own, and nothing else. Process numbers past
+// the largest Linux allows belong to no running program.
+TEST_F(TempDir, ReplaceFileClearsOnlyItsOwnStaleTemporaries) {
+  const std::string self = std::to_string(::getpid());
+  const struct {
+    std::string name;
+    bool stays;
+  } files[] = {
+      {".工程.pro.tmp4194400_0", false},        // killed save of this file
+      {".工程.pro.tmp4194401_17", false},
+      {".工程.pro.tmp" + self + "_900", false},  // this program's own leftover
+      {".工程.pro.tmp1_0", true},               // a save still running in another program
+      {".其它.pro.tmp4194400_0", true},         // another file's
+      {".工程.pro.bak.tmp4194400_0", true},
+      {".工程.PRO.tmp4194400_0", true},
+      {"工程.pro.tmp4194400_0", true},          // not hidden: not ours
+      {".工程.pro.tmp4194400_0x", true},
+      {".工程.pro.tmp_0", true},
+      {".工程.pro.tmp4194400_", true},
+      {".工程.pro.tmp-4194400_0", true},
+  };
+  for (const auto& f : files) std::ofstream(dir_ / f.name) << "partial";
+  std::string err;
+  ASSERT_TRUE(ReplaceFile(dir_ / "工程.pro", "saved", &err)) << err;
+  EXPECT_EQ(Slurp(dir_ / "工程.pro"), "saved");
+  for (const auto& f : files) EXPECT_EQ(fs::exists(dir_ / f.name), f.stays) << f.name;
+}
+
 TEST_F(TempDir, ReplaceFileFailsInMissingFolder) {
   std::string err;
   const fs::path p = dir_ / "没有" / "QX-1a.out";
