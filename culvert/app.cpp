@@ -4,6 +4,7 @@
 #include "culvert/commands.h"
 #include "culvert/help.h"
 #include "culvert/pictures.h"
+#include "platform/ui.h"
 
 namespace culvert {
 namespace {
@@ -92,6 +93,9 @@ shell::Profile CulvertApp::MakeProfile() {
 }
 
 CulvertApp::CulvertApp(shell::MainWindow& main) : QObject(&main) {
+  // The file dialogs open in the folder of the project's file.
+  platform::SetProjectFile(this, [this] { return QString::fromStdString(project_.FilePath); });
+
   // File commands, the walks and Compute.
   InstallCommands(main, project_);
 
