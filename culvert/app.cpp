@@ -2,6 +2,7 @@
 #include "culvert/app.h"
 
 #include "culvert/commands.h"
+#include "culvert/drawings/drawing_window.h"
 #include "culvert/help.h"
 #include "culvert/pictures.h"
 #include "platform/ui.h"
@@ -102,8 +103,9 @@ CulvertApp::CulvertApp(shell::MainWindow& main) : QObject(&main) {
   // Results: the report viewer and the drawing window, only once computed.
   const auto computed = [this] { return project_.Rounds != 0; };
   main.SetGuarded("Print1", computed, [w = &main] { w->ShowViewer(); });
-  // The drawing window Form13 is shown here once it exists.
-  main.SetGuarded("Pic", computed, [] {});
+  main.SetGuarded("Pic", computed, [this, w = &main] {
+    drawings::ShowForm13(*w, project_, drawingWindow_);
+  });
 
   // mnuHelp and Quit are the shell's own.
 }

@@ -3,10 +3,12 @@
 // commands.
 #pragma once
 #include <QObject>
+#include <QPointer>
 
 #include "culvert/model.h"
 #include "shell/mainwindow.h"
 #include "shell/profile.h"
+#include "shell/sheetwindow.h"
 
 namespace culvert {
 
@@ -23,6 +25,7 @@ class CulvertApp : public QObject {
 
  private:
   Project project_;
+  QPointer<shell::SheetWindow> drawingWindow_;  // Form13 while it is loaded
 };
 
 }  // namespace culvert

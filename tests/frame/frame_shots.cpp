@@ -2,10 +2,8 @@
 // and commands, the report pages, the load sketch and the moment, shear and axial-force
 // diagrams browsed and printed; only the open-file dialog is answered with the example
 // project and the message boxes are confirmed at once, each written to stdout.
-#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QPrinter>
 #include <QTimer>
 #include <cstdio>
 
@@ -14,8 +12,8 @@
 #include "platform/program.h"
 #include "platform/ui.h"
 #include "shell/mainwindow.h"
-#include "shell/sheetwindow.h"
 #include "shell/viewer.h"
+#include "tests/frame/drawings/form13_shots.h"
 #include "tests/support/shots.h"
 
 using testing_support::Screen;
@@ -52,29 +50,10 @@ int main(int argc, char* argv[]) {
     Screen(shots + "/frame_core_4_page2.png");
     v->close();
   }
-  // The drawing window: the load sketch browsed, then printed to the program's PDF file.
+  // The drawing window: every sheet browsed, then printed to a PDF file of its own.
   w.Run(QStringLiteral("pic"));
   Settle();
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    auto* form = qobject_cast<shell::SheetWindow*>(top);
-    if (form == nullptr || !form->isVisible()) continue;
-    // Each sheet browsed (a screenshot) and printed (a PDF of its own in the shots folder).
-    const struct {
-      const char *browse, *print, *name;
-    } sheets[] = {{"Comman3d", "Comman1d", "5_sketch"},
-                  {"Comman3", "Comman1", "6_moment"},
-                  {"Comman3a", "Comman1a", "7_shear"},
-                  {"Comman3b", "Comman1b", "8_axial"}};
-    for (const auto& sheet : sheets) {
-      form->findChild<QAction*>(QString::fromLatin1(sheet.browse))->trigger();
-      Screen(shots + "/frame_core_" + sheet.name + ".png");
-      const QString pdf = shots + "/frame_printed_" + sheet.name + ".pdf";
-      if (platform::ThePrinter().outputFormat() == QPrinter::PdfFormat)
-        platform::ThePrinter().setOutputFileName(pdf);
-      form->findChild<QAction*>(QString::fromLatin1(sheet.print))->trigger();
-      std::printf("printed to %s\n", platform::ThePrinter().outputFileName().toUtf8().constData());
-    }
-  }
+  testing_support::ShootForm13(shots, "frame_core_", "frame_printed_", 5);
   platform::SetUi(nullptr);
   return 0;
 }

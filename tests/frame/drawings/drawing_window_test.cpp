@@ -4,93 +4,28 @@
 // anything is cleared or printed.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "frame/app.h"
 #include "frame/drawings/geometry.h"
-#include "platform/printing.h"
-#include "platform/twips.h"
-#include "shell/mainwindow.h"
-#include "shell/sheetwindow.h"
 #include "tests/frame/drawings/diagram_fixture.h"
+#include "tests/frame/drawings/form13_fixture.h"
 #include "tests/frame/drawings/sketch_fixture.h"
-#include "tests/support/scripted_ui.h"
-#include "tests/support/widgets.h"
 
 namespace {
 
-using testing_support::ScriptedUi;
-using testing_support::TempProgramFolder;
-
-class Form13Test : public ::testing::Test {
+class Form13Test : public frametest::Form13Fixture<frame::FrameApp> {
  protected:
   void SetUp() override {
-    ui.Install();
     app.project() = frametest::EveryLoadFrame();  // computed: Rounds 21
-    window.Run("pic");
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "Form13" && w->isVisible()) form = qobject_cast<shell::SheetWindow*>(w);
-    ASSERT_NE(form, nullptr);
+    Show("pic");
   }
-  void TearDown() override { delete form; }
-
-  void Trigger(const QString& name) { testing_support::Trigger(form, name); }
-  QString pdf() const { return folder.File("sketch.pdf"); }
-  bool Printed() const {
-    QFile f(pdf());
-    return f.open(QIODevice::ReadOnly) && f.readAll().startsWith("%PDF");
-  }
-  // How many pixels of the picture have the colour.
-  int Pixels(QRgb rgb) const {
-    const QImage& img = form->Box()->Image();
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF);
-    return n;
-  }
-
-  TempProgramFolder folder;
-  ScriptedUi ui;
-  testing_support::PdfPrinterFile printer{folder.File("sketch.pdf")};
-  shell::MainWindow window{frame::FrameApp::MakeProfile()};
-  frame::FrameApp app{window};
-  QPointer<shell::SheetWindow> form;
 };
 
 TEST_F(Form13Test, MenusAndPlacement) {
   EXPECT_EQ(form->windowTitle(), "成果图");
-  QStringList tree;
-  for (QAction* top : form->findChild<QMenuBar*>()->actions()) {
-    QString entry = top->text() + "(" + top->objectName() + ")";
-    if (top->menu())
-      for (QAction* a : top->menu()->actions()) entry += " " + a->text() + "=" + a->objectName();
-    tree << entry;
-  }
-  EXPECT_EQ(tree, (QStringList{"浏 览(Comm3) 浏览荷载草图=Comman3d 浏览弯矩(M)图=Comman3 "
-                               "浏览前力(Q)图=Comman3a 浏览轴向力(N)图=Comman3b",
-                               "打 印(Comm1) 设置打印机=Comman1C 打印荷载草图=Comman1d "
-                               "打印弯矩(M)图=Comman1 打印剪力(Q)图=Comman1a "
-                               "打印轴向力(N)图=Comman1b",
-                               "退 出(Comman2)"}));
-  // Load: the screen's top-left corner, as wide as the screen and 1/1.1 of its height, each
-  // time the window is loaded again after its exit.
-  const QSize screen = platform::ScreenTwips();
-  for (int shown = 0; shown < 2; ++shown) {
-    EXPECT_EQ(form->pos(), QPoint(0, 0));
-    EXPECT_NEAR(form->width(), platform::Px(screen.width()), 1);
-    EXPECT_NEAR(form->height(), platform::Px(screen.height() / 1.1), 1);
-    form->move(40, 30);
-    Trigger("Comman2");
-    QApplication::processEvents();
-    window.Run("pic");
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "Form13" && w->isVisible()) form = qobject_cast<shell::SheetWindow*>(w);
-    ASSERT_NE(form, nullptr);
-  }
+  EXPECT_EQ(frametest::MenuTree(form), frametest::kForm13Menus);
+  ExpectPlacedAtEveryLoad("pic");
 }
 
 // Browsing draws the sketch in its colours; printing sends a page and leaves the window so.
@@ -170,18 +105,7 @@ TEST_F(Form13Test, RefusalsLeaveThePictureAndThePrinter) {
 // printed sheet would have cleared it.
 TEST_F(Form13Test, AFailingPrinterGivesAMessageAndNoPage) {
   app.project() = frametest::Computed(frametest::HelpExample());
-  const QString bad = folder.File("no such folder/sketch.pdf");
-  platform::ThePrinter().setOutputFileName(bad);
-  Trigger("Comman3");
-  const int red = Pixels(qRgb(255, 0, 0));
-  for (const char* item : {"Comman1d", "Comman1", "Comman1a", "Comman1b"}) {
-    ui.ClearLog();
-    Trigger(item);
-    ASSERT_EQ(ui.log().size(), 1u) << item;
-    EXPECT_EQ(ui.log()[0].title, "出错窗口");
-    EXPECT_FALSE(QFile::exists(bad));
-    EXPECT_EQ(Pixels(qRgb(255, 0, 0)), red) << item;
-  }
+  ExpectAFailingPrinterTold();
 }
 
 TEST_F(Form13Test, ExitShowsTheMainWindowAgain) {
