@@ -117,6 +117,10 @@ shell::Profile PelliskApp::MakeProfile() {
                {"Pict", "显示计算草图", "Pict", "Section"}, {"Data2", "校对输入数据", "Data2"},
                {"Link", "运   算", "Link"},      {"Print", "游览或打印", "Print"},
                {"mnuHelp", "显示帮助", "mnuHelp"}};
+  // The small background picture stands in the bottom-right corner, clear of the lines the
+  // computation and the add-a-level tool write from the left edge.
+  p.background = Background;
+  p.backgroundCorner = Qt::AlignRight | Qt::AlignBottom;
   p.text1Left = 7000;
   p.scaleWidth = 8130 / 0.6749997;
   p.scaleHeight = 6165 / 0.5083337;

@@ -200,4 +200,38 @@ QImage StructurePicture(QSize px) {
   return image;
 }
 
+QImage Background() {
+  QImage image(260, 130, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter g(&image);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QColor pale(200, 212, 240), water(228, 236, 250);
+  // The bed rises upstream (to the right); the water surface steps up at the bridge and the weir.
+  auto bed = [](double x) { return 112 - 0.1 * x; };
+  const QPolygonF surface({{10, 70}, {92, 64}, {96, 58}, {170, 53}, {176, 44}, {250, 39}});
+  QPolygonF wet = surface;
+  wet << QPointF(250, bed(250)) << QPointF(10, bed(10));
+  g.setPen(Qt::NoPen);
+  g.setBrush(water);
+  g.drawPolygon(wet);
+  g.setBrush(Qt::NoBrush);
+  g.setPen(QPen(pale, 1.5));
+  g.drawPolyline(surface);
+  // The bridge: a deck on two piers.
+  g.fillRect(QRectF(84, 46, 28, 5), pale);
+  for (double x : {88.0, 104.0}) g.fillRect(QRectF(x, 51, 4, bed(x) - 51), pale);
+  // The weir: a rounded crest across the bed.
+  QPainterPath weir;
+  weir.moveTo(160, bed(160));
+  weir.quadTo(166, 51, 172, 50);
+  weir.quadTo(178, 51, 184, bed(184));
+  g.fillPath(weir, pale);
+  g.setPen(QPen(pale, 3, Qt::SolidLine, Qt::RoundCap));
+  g.drawLine(QPointF(10, bed(10)), QPointF(250, bed(250)));
+  // The flow: an arrow above the water, downstream to the left.
+  g.setPen(QPen(pale, 1.5));
+  Arrow(g, QPointF(236, 22), QPointF(196, 22));
+  return image;
+}
+
 }  // namespace backwater_bridges

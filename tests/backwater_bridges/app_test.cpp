@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -153,6 +154,10 @@ TEST_F(PelliskTest, ComputeWritesThreePagesAndOpensTheResults) {
   EXPECT_EQ(Bytes(folder.File("HD-2C.out")), golden);
   main->Run("Print");
   ASSERT_TRUE(main->Viewer());
+  // Opened, before any page command: the box across the window, 0.9 of its height.
+  const QWidget* body = main->Viewer()->Body();
+  EXPECT_EQ(main->Viewer()->Box()->width(), body->width());
+  EXPECT_EQ(main->Viewer()->Box()->height(), static_cast<int>(0.9 * body->height()));
   EXPECT_EQ(main->Viewer()->MenuItem("Pone")->text(), "基本资料`");
   EXPECT_EQ(main->Viewer()->MenuItem("Ltwo")->text(), "回水位成果");
   EXPECT_EQ(main->Viewer()->MenuItem("Ptwo")->text(), "计算成果");
@@ -192,9 +197,37 @@ TEST_F(PelliskTest, WarningsAreShownInTheWindowAndSaidBeforeTheEnd) {
   EXPECT_EQ(app->project().RunOK, 1);
   EXPECT_TRUE(Page("HD-2B.out"));
   EXPECT_FALSE(Page("HD-2C.out"));
+  // A page 3 left from another project: both page-3 commands still refuse.
+  {
+    QFile old(folder.File("HD-2C.out"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old page 3\r\n");
+  }
   main->Run("Print");
+  main->Viewer()->MenuItem("Lthree")->trigger();
+  EXPECT_EQ(ui.log().back().text, "由于没有计算桥或陂的局部损失，本页空页");
   main->Viewer()->MenuItem("Pthree")->trigger();
   EXPECT_EQ(ui.log().back().text, "由于没有计算桥或陂的局部损失，本页空");
+  EXPECT_FALSE(main->Viewer()->Box()->toPlainText().contains("old page 3"));
+}
+
+// The main window's small background picture stands clear of the warning line that the
+// computation writes from the window's left edge.
+TEST_F(PelliskTest, BackgroundStandsClearOfTheWarningLine) {
+  main->show();
+  QCoreApplication::processEvents();
+  OpenProject(ElevenReaches());
+  main->Run("Link");
+  const QRect picture = main->PageBox()->BackgroundRect();
+  ASSERT_FALSE(picture.isEmpty());
+  EXPECT_TRUE(main->PageBox()->rect().contains(picture));
+  QRect written;  // every pixel the warning line drew
+  const QImage& drawn = main->PageBox()->Image();
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (qAlpha(drawn.pixel(x, y)) != 0) written |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(written.isEmpty());
+  EXPECT_FALSE(written.intersects(picture));
 }
 
 TEST_F(PelliskTest, ViewerAndDrawingReadTheLastCompletedComputation) {
