@@ -96,6 +96,72 @@ TEST(CulvertDiagrams, ComputedCulvertsWhereTheirResultsSay) {
   }
 }
 
+// The page of every sheet on both targets, as each one sets it out: the title over the
+// culvert, the two notes of the target (the second two text lines of its own cell below the
+// first), the outline 3 pixels wide on the window and 4 on the printer, the height chain's
+// upper tick one character cell across and down in the target's cell, the window cleared
+// first and the printer's document ended; for one and three cells.
+TEST(CulvertDiagrams, PageOfEachSheetAndTarget) {
+  struct Case {
+    const DiagramProfile* profile;
+    const char *title, *note1, *note2;
+    int cw, ch;  // the character cell: sheet width / cw, sheet height / ch
+  } cases[] = {
+      {&kWindowMoment, "工程弯矩图",
+       "附:1,弯矩当左端上面受压,右端上面受拉,跨中下面受拉都为正;反之为负。",
+       "   2,粗体黑字为横板的弯矩；红字加下划线为侧墙的弯矩。   3,单位:力矩以吨-米;尺寸以毫米。",
+       108, 80},
+      {&kPrinterMoment, "工程弯矩图",
+       "附:1,弯矩当左端上面受压,右端上面受拉,跨中下面受拉都为正;反之为负。",
+       " 2,粗体黑字为横板的弯矩;红字加下划线为侧墙的弯矩值。  3,单位:力矩以吨-米;尺寸以毫米。",
+       110, 80},
+      {&kWindowShear, "工程剪力(Q)图", "附:1,使杆件作顺时针方向转的剪力Q为正.反之为负。",
+       "   2,粗体黑字为横板的剪力；红字加下划线为侧墙的剪力值。3,单位:力以-吨;尺寸以毫米。",
+       110, 80},
+      {&kPrinterShear, "工程剪力(Q)图",
+       "附:1,使杆件作顺时针方向转的Q为正.反之为负。2,单位:力以吨;尺寸以毫米。",
+       "   3,粗体黑字为横板的剪力；红字加下划线为侧墙的剪力值。", 125, 90},
+      {&kWindowAxial, "轴向力(N)图", "附:1,轴向力拉时为正,压时为负。 2,单位：力以吨；尺寸以毫米。",
+       "   3,粗体黑字为横板的轴向力；红字加下划线为侧墙的轴向力值。", 110, 80},
+      {&kPrinterAxial, "轴向力(N)图",
+       "附:1,轴向力拉时为正,压时为负。2,单位:力矩以吨-米;尺寸以毫米。",
+       "   3,粗体黑字为横板的轴向力；红字加下划线为侧墙的轴向力值。", 110, 80},
+  };
+  for (const culverttest::TestCulvert& c : {culverttest::OneCell(), culverttest::ThreeCells()}) {
+    const Project p = culverttest::Computed(c);
+    for (const Case& k : cases) {
+      const Drawn d{p, *k.profile};
+      const std::string what = What(*k.profile) + " P=" + std::to_string(p.P);
+      ASSERT_TRUE(d.sheet.ok) << what;
+      const frame::drawings::Fields& w = d.s.w;
+      const auto title = TextsOf(d.sheet.steps, k.title);
+      const auto n1 = TextsOf(d.sheet.steps, k.note1);
+      const auto n2 = TextsOf(d.sheet.steps, k.note2);
+      ASSERT_EQ(title.size(), 1u) << what;
+      ASSERT_EQ(n1.size(), 1u) << what;
+      ASSERT_EQ(n2.size(), 1u) << what;
+      EXPECT_NEAR(title[0].x, w.DX + 0.2 * w.WF, 1e-5) << what;
+      EXPECT_NEAR(title[0].y, 0.3 * w.DY, 1e-5) << what;
+      const double tw = w.SW() / k.cw, th = w.SH() / k.ch;
+      for (const draw::Step& n : {n1[0], n2[0]}) EXPECT_NEAR(n.x, 1.5 * w.DX, 1e-5) << what;
+      EXPECT_NEAR(n1[0].y, w.HF + 1.55 * w.DY, 1e-5) << what;
+      EXPECT_NEAR(n2[0].y, w.HF + 1.55 * w.DY + 2 * th, 1e-5) << what;
+      const bool printer = k.profile->style.target == draw::Target::Printer;
+      const int top = 2 * p.P;
+      const double xc = d.X(top) + 0.5 * w.DX;
+      EXPECT_TRUE(HasLine(d.lines, xc + tw, d.Y(top) + th, xc, d.Y(top))) << what;
+      const int outline = Count(d, [](const DrawnLine& l) { return l.color == draw::kBlue; });
+      const int wide = Count(d, [&](const DrawnLine& l) {
+        return l.color == draw::kBlue && l.width == (printer ? 4 : 3);
+      });
+      EXPECT_GT(outline, 0) << what;
+      EXPECT_EQ(wide, outline) << what;
+      EXPECT_EQ(d.sheet.steps.front().kind == draw::Step::Cls, !printer) << what;
+      EXPECT_EQ(d.sheet.steps.back().kind == draw::Step::EndDoc, printer) << what;
+    }
+  }
+}
+
 // The reference value is the largest positive end value (for axial forces the largest
 // magnitude with its sign): it is drawn 0.25 sheet metres off its member (a band 0.25 wide), a
 // value of twice its size 0.5. Where no end value is positive the largest magnitude stands
