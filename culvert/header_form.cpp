@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 #include <optional>
 
 #include "common/messages.h"
@@ -56,19 +57,20 @@ struct Field {
   const char* missing;  // the message for an empty box
   const char* prompt;   // the re-entry input box's prompt
   const char* bad;      // the message for a value that cannot be used
+  const char* huge;     // the message for a number beyond a real
 };
 
 const Field kFields[5] = {
     {"Text1", "工程名称未输入", "请补输入工程名称          AA$=",
-     "工程名称不能为空，也不能有双引号或换行，请改正。"},
+     "工程名称不能为空，也不能有双引号或换行，请改正。", ""},
     {"Text2", "箱涵孔数未输入", "请补输箱涵孔数(由一计起)          P3=",
-     "箱涵孔数应为1至16382之间的整数，请改正。"},
+     "箱涵孔数应为1至16382之间的整数，请改正。", "箱涵孔数应为1至16382之间的整数，请改正。"},
     {"Text3", "箱涵孔轴线高未输入", "请补输箱涵孔轴线高(单位:米)          HHH1=",
-     "箱涵孔轴线高应为大于0的数，请改正。"},
+     "箱涵孔轴线高应为大于0的数，请改正。", "箱涵孔轴线高超出实数范围，请改正。"},
     {"Text4", "箱涵顶板厚未输入", "请补输箱涵顶板厚(单位:米)          HHH2=",
-     "箱涵顶板厚应为大于0的数，请改正。"},
+     "箱涵顶板厚应为大于0的数，请改正。", "箱涵顶板厚超出实数范围，请改正。"},
     {"Text5", "箱涵底板厚未输入", "请补输箱涵底板厚(单位:米)          HHH3=",
-     "箱涵底板厚应为大于0的数，请改正。"},
+     "箱涵底板厚应为大于0的数，请改正。", "箱涵底板厚超出实数范围，请改正。"},
 };
 
 QString NumberText(double v) {
@@ -79,21 +81,23 @@ QString NumberText(double v) {
 struct Header {
   QString name;
   std::optional<Int> cells;
-  Real lengths[3] = {0, 0, 0};  // HHH1, HHH2, HHH3
+  double lengths[3] = {0, 0, 0};  // HHH1, HHH2, HHH3, as read
 
   // The value of field f read from a box's text (a leading number, text without one 0).
   void Read(int f, const QString& text) {
     if (f == 0) name = text;
     else if (f == 1) cells = common::RoundHalfEven16(common::Val(text.toStdString()));
-    else lengths[f - 2] = static_cast<Real>(common::Val(text.toStdString()));
+    else lengths[f - 2] = common::Val(text.toStdString());
   }
   bool Good(int f) const {
     if (f == 0)
       return !name.isEmpty() && !name.contains('"') && !name.contains('\n') && !name.contains('\r');
     if (f == 1) return cells && *cells >= 1 && *cells <= kMostCells;
-    const double v = lengths[f - 2];
-    return v > 0 && v <= 3.4e38;  // positive and finite
+    return lengths[f - 2] > 0 && !Huge(f);
   }
+  bool Huge(int f) const { return f >= 2 && lengths[f - 2] > std::numeric_limits<Real>::max(); }
+  // Why field f cannot be used.
+  QString Why(int f) const { return Huge(f) ? kFields[f].huge : kFields[f].bad; }
   QString Shown(int f) const {
     if (f == 0) return name;
     if (f == 1) return QString::number(cells.value_or(0));
@@ -105,9 +109,11 @@ struct Header {
 // wanted, then a usable value. False when the engineer cancels.
 bool AskAgain(Header& h, int f) {
   auto& ui = platform::TheUi();
+  QString shown = h.Shown(f);
   for (;;) {
-    const auto answer = ui.Input(kFields[f].prompt, kAgain, h.Shown(f), kPromptAt, kPromptAt);
+    const auto answer = ui.Input(kFields[f].prompt, kAgain, shown, kPromptAt, kPromptAt);
     if (!answer) return false;
+    shown = *answer;
     if (f > 0 && !common::ParseNumber(answer->toStdString())) {
       ui.Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,
                  platform::Exclamation, kWrong);
@@ -115,7 +121,7 @@ bool AskAgain(Header& h, int f) {
     }
     h.Read(f, *answer);
     if (h.Good(f)) return true;
-    ui.Message(kFields[f].bad, platform::OkOnly, platform::Exclamation, kWrong);
+    ui.Message(h.Why(f), platform::OkOnly, platform::Exclamation, kWrong);
   }
 }
 
@@ -146,7 +152,7 @@ void HeaderForm::Ok() {
     if (text.isEmpty()) continue;
     h.Read(f, text);
     if (h.Good(f)) continue;
-    ui.Message(kFields[f].bad, platform::OkOnly, platform::Exclamation, kWrong);
+    ui.Message(h.Why(f), platform::OkOnly, platform::Exclamation, kWrong);
     if (auto* box = Get<QLineEdit>(kFields[f].box)) box->setFocus();
     return;
   }
@@ -159,9 +165,9 @@ void HeaderForm::Ok() {
   }
   p_.ProjectName = h.name.toStdString();
   p_.P3 = *h.cells;
-  p_.HHH1 = h.lengths[0];
-  p_.HHH2 = h.lengths[1];
-  p_.HHH3 = h.lengths[2];
+  p_.HHH1 = static_cast<Real>(h.lengths[0]);
+  p_.HHH2 = static_cast<Real>(h.lengths[1]);
+  p_.HHH3 = static_cast<Real>(h.lengths[2]);
   SetShape(p_);
   Unload(true);
 }

@@ -3,6 +3,7 @@
 #include "culvert/walks.h"
 
 #include <QDialog>
+#include <limits>
 
 #include "common/messages.h"
 
@@ -23,9 +24,10 @@ using frame::Printed;
 const QString kCheckTitle = common::kCheckTitle;
 const QString kWrong = common::kErrorTitle;
 
-// A cell width or wall thickness must be a positive number for the culvert to be computed.
+// A cell width or wall thickness must be a positive real for the culvert to be computed.
 QString NotPositive(double v, const QString& what) {
-  return v > 0 && v <= 3.4e38 ? QString() : what + QStringLiteral("应为大于0的数，请重新输入。");
+  if (v > std::numeric_limits<Real>::max()) return what + QStringLiteral("超出实数范围，请重新输入。");
+  return v > 0 ? QString() : what + QStringLiteral("应为大于0的数，请重新输入。");
 }
 
 class Walk {

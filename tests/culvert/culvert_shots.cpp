@@ -1,9 +1,11 @@
 // Screenshots of the culvert program under xvfb (not a test): the real main window and
 // commands; the one-cell example is entered through the walk, each dialog is shown, taken
 // and confirmed, the example computed and its page, the help window and the check walk's
-// header shown. Message boxes are confirmed at once and written to stdout.
+// header shown. Message boxes are confirmed at once and written to stdout. Run it with a
+// window manager (openbox) so that the windows' captions show.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -25,10 +27,17 @@ void Settle() {
   for (int i = 0; i < 30; ++i) QApplication::processEvents();
 }
 
+// A window manager maps and paints a new window a little later: events for half a second.
+void SettleShown() {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 QString shots;
 
 void Screen(const QString& name) {
-  Settle();
+  SettleShown();
   const QString path = shots + "/" + name + ".png";
   QProcess::execute("import", {"-window", "root", path});
   std::printf("shot %s\n", path.toUtf8().constData());
