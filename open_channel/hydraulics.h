@@ -1,5 +1,6 @@
 // Uniform flow in a trapezoidal channel: the section by Chezy with Pavlovsky's exponent
-// (F2000) and the six scheme solvers F100..F600, stepping searches on single-precision values.
+// (F2000) and the six scheme solvers F100..F600. Their searches give exactly what stepping
+// on single-precision values gives, without trying every step (grid_search.h).
 #pragma once
 #include <string>
 #include <vector>
@@ -24,7 +25,10 @@ enum class SolveError {
   RangeWidth,       // a bottom width of the range not above 0
   RangeDepth,       // a depth of the range not above 0
   Radius,           // hydraulic radius not above 0: no section
-  NoEnd,            // the search found no result within its bound
+  DepthLimit,       // kind 1: the depth reached 2048 m, where 0.0001 m no longer adds
+  CoarseDepthLimit, // kind 2: the depth reached 262144 m, where 0.01 m no longer adds
+  WidthLimit,       // kind 3: the width reached 2048 m, where 0.0001 m no longer adds
+  RoughnessLimit,   // kind 6: the roughness reached 256, where 0.00001 no longer adds
 };
 
 // The Chinese text of an error, ready for a message box.
@@ -35,12 +39,6 @@ struct Row {
   Real Qc, J, n, B, H, W, V;
 };
 
-// Bounds on the stepping searches, in section evaluations.
-struct SearchLimits {
-  long perSearch = 5'000'000;  // one search (one row of a range)
-  long perScheme = 40'000'000;  // all searches of one scheme
-};
-
 // Section of scheme s (W, X, R; for kinds 1 to 4 also Y, C, V, Qc). False when the
 // hydraulic radius is not above 0 or a value left the single-precision range.
 bool F2000(Project& p, int s);
@@ -48,7 +46,6 @@ bool F2000(Project& p, int s);
 // Solves scheme s by its kind, as F100..F600 do, and gives its printed rows (one for
 // kinds 1, 4, 5, 6; one per step for kinds 2, 3). The inputs are checked first. The
 // project is changed only on success; on failure rows is empty and nothing is changed.
-SolveError SolveScheme(Project& p, int s, std::vector<Row>& rows,
-                       const SearchLimits& limits = {});
+SolveError SolveScheme(Project& p, int s, std::vector<Row>& rows);
 
 }  // namespace open_channel

@@ -293,7 +293,7 @@ TEST(Solvers, RefusedInputLeavesTheProjectAlone) {
       {kBestSection, &P::J, 0, SolveError::SlopeZero},
       {kBestSection, &P::J, -0.001f, SolveError::SlopeZero},
       {kBestSection, &P::Q, 0, SolveError::Discharge},
-      {kBestSection, &P::Q, 1e9f, SolveError::NoEnd},  // depth grid stalls in single precision
+      {kBestSection, &P::Q, 1e9f, SolveError::DepthLimit},  // 0.0001 m no longer adds
       {kDepthsForWidths, &P::F, 0.004f, SolveError::StepZero},
       {kDepthsForWidths, &P::B2, 400, SolveError::CounterRange},
       {kDepthsForWidths, &P::B2, 327.6f, SolveError::CounterRange},  // one step past: 328 m
@@ -336,21 +336,28 @@ TEST(Solvers, AllKindsSolveTheValidFixture) {
   EXPECT_EQ(SolveScheme(p, 1, rows), SolveError::BadKind);
 }
 
-// A section that can never carry Q: the roughness search is ended by its bound.
-TEST(Solvers, HopelessSearchEndsAtItsBound) {
-  // R is about 4.2 m: past its minimum the discharge grows again with n.
-  Project p = Scheme(kRoughness, {{&P::M, 0}, {&P::Q, 0.001f}, {&P::J, 0.01f}, {&P::B, 50},
-                                  {&P::H, 5}});
-  std::vector<Row> rows;
-  EXPECT_EQ(SolveScheme(p, 1, rows, SearchLimits{20000, 100000}), SolveError::NoEnd);
-  EXPECT_EQ(SolveScheme(p, 1, rows), SolveError::NoEnd);
-  // The whole-scheme bound ends a range whose rows are each within their own bound.
-  Project wide = Scheme(kWidthsForDepths, {{&P::M, 1}, {&P::Q, 50}, {&P::J, 0.001f},
-                                           {&P::n, 0.02f}, {&P::H1, 1}, {&P::H2, 1.2f},
-                                           {&P::F, 0.01f}});
-  EXPECT_EQ(SolveScheme(wide, 1, rows, SearchLimits{1'000'000, 50'000}), SolveError::NoEnd);
-  EXPECT_EQ(SolveScheme(wide, 1, rows), SolveError::None);
-  EXPECT_EQ(rows.size(), 21u);
+// Schemes with no answer on their grids are refused at once, saying why: a section whose
+// discharge has a least value above Q whatever the roughness, and a width beyond 2048 m.
+TEST(Solvers, SchemeWithNoAnswerIsRefusedSayingWhy) {
+  struct Case {
+    Project scheme;
+    SolveError error;
+    const char* says;
+  } cases[] = {
+      // R is about 4.2 m: past its least value the discharge grows again with n.
+      {Scheme(kRoughness, {{&P::M, 0}, {&P::Q, 0.001f}, {&P::J, 0.01f}, {&P::B, 50}, {&P::H, 5}}),
+       SolveError::RoughnessLimit, "粗率增至 256"},
+      {Scheme(kWidthsForDepths, {{&P::M, 2}, {&P::Q, 5000}, {&P::J, 0.0002f}, {&P::n, 0.025f},
+                                 {&P::H1, 1}, {&P::H2, 1.2f}, {&P::F, 0.1f}}),
+       SolveError::WidthLimit, "底宽增至 2048 米"},
+  };
+  for (const Case& c : cases) {
+    Project p = c.scheme;
+    std::vector<Row> rows;
+    EXPECT_EQ(SolveScheme(p, 1, rows), c.error);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_NE(SolveErrorText(c.error).find(c.says), std::string::npos);
+  }
 }
 
 }  // namespace
