@@ -20,8 +20,17 @@ std::string ReportHeader(const std::string& mane) {
   return page.Utf8();
 }
 
+namespace {
+
+// The size of a table without its rows, and of one row, in UTF-8 bytes and in lines (room
+// reserved up front, so that a table of thirty thousand rows is built without moving it).
+constexpr std::size_t kTableBytes = 2400, kRowBytes = 112, kTableLines = 12;
+
+}  // namespace
+
 std::string SchemeReportText(const Project& p, int s, const std::vector<Row>& rows) {
   common::ReportPage page;
+  page.Reserve(kTableBytes + rows.size() * kRowBytes);
   ReportOut out(page);
   WriteTable(out, Target::Report, p, s, rows);
   return page.Utf8();
@@ -29,8 +38,9 @@ std::string SchemeReportText(const Project& p, int s, const std::vector<Row>& ro
 
 std::vector<WindowLine> SchemeWindowLines(const Project& p, int s, const std::vector<Row>& rows) {
   WindowOut out;
+  out.Reserve(kTableLines + rows.size());
   WriteTable(out, Target::Window, p, s, rows);
-  return out.Lines();
+  return out.TakeLines();
 }
 
 RebuiltReport RebuildReport(Project& p) {

@@ -3,6 +3,7 @@
 #include "open_channel/tables.h"
 
 #include <string>
+#include <utility>
 
 #include "common/numtext.h"
 
@@ -68,25 +69,39 @@ bool Valid(int kind) { return kind >= 1 && kind <= 6; }
 
 }  // namespace
 
+void WindowOut::Open() {
+  if (open_) return;
+  cur_.clear();
+  column_ = 1;
+  pieceEnd_ = 0;
+  open_ = true;
+}
+
+std::string& WindowOut::PieceHere() {
+  Open();
+  if (cur_.empty() || pieceEnd_ != column_) cur_.push_back({column_, {}});
+  return cur_.back().text;
+}
+
 void WindowOut::Text(std::string_view utf8) {
   if (utf8.empty()) return;
-  if (!open_) {
-    cur_.clear();
-    column_ = 1;
-    open_ = true;
-  }
-  cur_.push_back({column_, std::string(utf8)});
+  PieceHere().append(utf8);
   column_ += common::DisplayWidth(utf8);
+  pieceEnd_ = column_;
+}
+
+void WindowOut::Number(double v, std::string_view mask) {
+  std::string& piece = PieceHere();
+  const std::size_t before = piece.size();
+  common::AppendFormat(piece, v, mask);  // digits, signs and blanks: one column each
+  column_ += static_cast<int>(piece.size() - before);
+  pieceEnd_ = column_;
 }
 
 void WindowOut::Tab(int column) {
-  if (!open_) {
-    cur_.clear();
-    column_ = 1;
-    open_ = true;
-  }
+  Open();
   if (column_ > column) {  // past the column: it is reached on the next line
-    lines_.push_back(cur_);
+    lines_.push_back(std::move(cur_));
     cur_.clear();
     column_ = 1;
   }
@@ -94,7 +109,7 @@ void WindowOut::Tab(int column) {
 }
 
 void WindowOut::EndLine() {
-  lines_.push_back(open_ ? cur_ : WindowLine{});
+  lines_.push_back(open_ ? std::move(cur_) : WindowLine{});
   cur_.clear();
   column_ = 1;
   open_ = false;
@@ -104,6 +119,13 @@ std::vector<WindowLine> WindowOut::Lines() const {
   std::vector<WindowLine> all = lines_;
   if (open_) all.push_back(cur_);
   return all;
+}
+
+std::vector<WindowLine> WindowOut::TakeLines() {
+  if (open_) lines_.push_back(std::move(cur_));
+  open_ = false;
+  cur_.clear();
+  return std::move(lines_);
 }
 
 std::vector<std::string> WindowOut::PlainLines() const {
@@ -170,7 +192,7 @@ void WriteRow(TableOut& out, Target target, int kind, const Row& r) {
   out.Text("    ┃");
   for (int i = 0; i < 7; ++i) {
     const int q = kCells[kind][i];
-    out.Text(common::Format(values[q], masks[q]));
+    out.Number(values[q], masks[q]);
     out.Tab(tabs[i]);
     out.Text(i == lastKnown || i == 6 ? "┃" : "│");
   }

@@ -1,6 +1,7 @@
 // The boxed result table of a scheme: title line, header lines of its kind, rows and the
 // bottom rule, written to the report page (tabs in characters) or the main window (columns).
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ class TableOut {
   virtual void Text(std::string_view utf8) = 0;
   virtual void Tab(int column) = 0;
   virtual void EndLine() = 0;
+  // A number by its mask (Format), written as text.
+  virtual void Number(double v, std::string_view mask) { Text(common::Format(v, mask)); }
 };
 
 // The report file: a column counts one character, whatever its width on screen.
@@ -27,12 +30,14 @@ class ReportOut : public TableOut {
   void Text(std::string_view utf8) override { page_.Text(utf8); }
   void Tab(int column) override { page_.Tab(column); }
   void EndLine() override { page_.EndLine(); }
+  void Number(double v, std::string_view mask) override { page_.Mask(v, mask); }
 
  private:
   common::ReportPage& page_;
 };
 
-// A piece of text on the main window and the half-width column (from 1) it starts at.
+// A piece of text on the main window and the half-width column (from 1) it starts at. Text
+// written on from where the piece before it ends belongs to that piece.
 struct WindowPiece {
   int column;
   std::string text;
@@ -43,18 +48,28 @@ using WindowLine = std::vector<WindowPiece>;
 // characters take two.
 class WindowOut : public TableOut {
  public:
+  // Room for about that many lines, so that a long table is not moved as it grows.
+  void Reserve(std::size_t lines) { lines_.reserve(lines); }
   void Text(std::string_view utf8) override;
   void Tab(int column) override;
   void EndLine() override;
+  void Number(double v, std::string_view mask) override;
   // The lines written so far (an unfinished last line included).
   std::vector<WindowLine> Lines() const;
+  // The same, handed over: the writer is left empty.
+  std::vector<WindowLine> TakeLines();
   // The lines as plain text, each piece padded out to its column (for tests and logs).
   std::vector<std::string> PlainLines() const;
 
  private:
+  void Open();  // starts a line unless one is open
+  // The piece that text at the current column goes on: the last one when the text follows
+  // it, else a new one.
+  std::string& PieceHere();
   std::vector<WindowLine> lines_;
   WindowLine cur_;
   int column_ = 1;  // where the next text starts
+  int pieceEnd_ = 0;  // where the last piece of the line ends
   bool open_ = false;
 };
 

@@ -153,7 +153,7 @@ TEST_F(TamseryTest, SchemeLoopAsksDefaultsFromThePreviousScheme) {
   EXPECT_EQ(p.E[2], 5);
   // The window shows the last scheme's table alone, with its lead line.
   ASSERT_FALSE(app->Shown().empty());
-  EXPECT_EQ(app->Shown()[0][0].text, "本方案 (第 ");
+  EXPECT_EQ(app->Shown()[0][0].text, "本方案 (第 2 方案) 计算成果：");
 
   // The report holds both tables; Save then Open rebuilds exactly the same report.
   const std::string written = Bytes(Report());
