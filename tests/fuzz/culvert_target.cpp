@@ -1,9 +1,12 @@
 // Fuzz target of the culvert project file: read, save and read again to the same project,
-// then compute and write the page (no NaN or infinity; nothing written when refused).
+// then compute and write the page (no NaN or infinity; nothing written when refused), and
+// build the load sketch and the result diagrams on both targets (every coordinate finite).
 #include <string>
 
 #include "common/textfile.h"
 #include "culvert/compute.h"
+#include "culvert/drawings/diagrams.h"
+#include "culvert/drawings/load_sketch.h"
 #include "culvert/project_file.h"
 #include "culvert/report.h"
 #include "fuzz_target.h"
@@ -26,6 +29,11 @@ FUZZ_TARGET(input) {
                 "the project name changes on saving: " + first.ProjectName);
   fuzz::Require(culvert::ProjectText(second) == saved, "the project changes on saving");
 
+  // The load sketch needs no results; a refused sheet draws nothing.
+  for (draw::Target t : {draw::Target::Window, draw::Target::Printer})
+    fuzz::RequireFiniteDrawing(culvert::drawings::LoadSketch(second, t).steps, "load sketch",
+                               {second.ProjectName});
+
   const auto& folder = fuzz::scratch::Fresh();
   const culvert::ComputeOutcome r = culvert::ComputeAndReport(second, folder);
   if (!r.ok) {
@@ -36,4 +44,9 @@ FUZZ_TARGET(input) {
   const auto text = common::GbkToUtf8(fuzz::scratch::Read(culvert::kPageFile));
   fuzz::Require(text.has_value() && !text->empty(), "the page not written");
   fuzz::RequireCleanPage(*text, culvert::kPageFile, {second.ProjectName});
+  using culvert::drawings::Force;
+  for (Force f : {Force::Moment, Force::Shear, Force::Axial})
+    for (draw::Target t : {draw::Target::Window, draw::Target::Printer})
+      fuzz::RequireFiniteDrawing(culvert::drawings::DiagramSheet(second, f, t).steps, "diagram",
+                                 {second.ProjectName});
 }
