@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -92,6 +93,22 @@ TEST_F(CulvertAppTest, ResultsRefusedUntilComputedAndTheViewerAdvisesThePaper) {
   ui.AnswerPrinter(false);
   window.Viewer()->MenuItem("Comman1C")->trigger();
   EXPECT_EQ(ui.Messages(), QStringList({"打印机纸张宜设为 A4 纵向打印", "设置有错."}));
+}
+
+// The toolbar's keys stay live before any project: each says so and writes nothing.
+TEST_F(CulvertAppTest, ToolbarBeforeAnyProjectSaysSoAndWritesNothing) {
+  const std::pair<const char*, QString> keys[] = {
+      {"Save", "还没有建立或打开工程文件，没有可以存盘的资料。"},
+      {"Data2", "还没有工程资料，请先新建并输入资料，或打开工程文件。"},
+      {"Link", "文件未打开或未建立，或其它错误。"},
+  };
+  for (const auto& [key, says] : keys) {
+    ui.ClearLog();
+    window.Dispatch(key);
+    EXPECT_EQ(ui.Messages(), QStringList({says})) << key;
+  }
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(app.project().Rounds, 0);
 }
 
 TEST_F(CulvertAppTest, HelpWindowWritesTheUsageFileOf37Lines) {
