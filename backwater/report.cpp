@@ -153,8 +153,9 @@ void WriteResultTable(ReportPage& page, const Project& p, const Results& r) {
 }
 
 bool SavePages(const std::filesystem::path& folder, const Pages& pages, std::string* error) {
-  if (!pages.first.Save(common::InFolder(folder, kPage1), error)) return false;
-  return !pages.second || pages.second->Save(common::InFolder(folder, kPage2), error);
+  std::vector<common::PageFile> files{{pages.first, common::InFolder(folder, kPage1)}};
+  if (pages.second) files.push_back({*pages.second, common::InFolder(folder, kPage2)});
+  return common::SavePages(files, error);
 }
 
 }  // namespace backwater

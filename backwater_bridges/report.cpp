@@ -222,12 +222,10 @@ std::string WarningMessage(const RangeWarning& w) {
 }
 
 bool WritePages(const std::filesystem::path& folder, const Pages& pages, std::string* error) {
-  if (!common::WriteGbkFile(common::InFolder(folder, kPageA), pages.a, error)) return false;
-  if (pages.hasB && !common::WriteGbkFile(common::InFolder(folder, kPageB), pages.b, error))
-    return false;
-  if (pages.hasC && !common::WriteGbkFile(common::InFolder(folder, kPageC), pages.c, error))
-    return false;
-  return true;
+  std::vector<common::FileText> files{{common::InFolder(folder, kPageA), pages.a}};
+  if (pages.hasB) files.push_back({common::InFolder(folder, kPageB), pages.b});
+  if (pages.hasC) files.push_back({common::InFolder(folder, kPageC), pages.c});
+  return common::WriteGbkFiles(files, error);
 }
 
 }  // namespace backwater_bridges

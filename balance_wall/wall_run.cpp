@@ -15,12 +15,12 @@ WallOutcome RunWall(WallData& data, const std::filesystem::path& folder,
     data.RunOK = 0;
     return computed;
   }
+  std::vector<common::FileText> files;
+  for (const WallPage& page : pages) files.push_back({common::InFolder(folder, page.name), page.text});
   std::string error;
-  for (const WallPage& page : pages) {
-    if (!common::WriteGbkFile(common::InFolder(folder, page.name), page.text, &error)) {
-      data.RunOK = 0;
-      return {false, kErrorTitle, "成果文件写入出错：" + error};
-    }
+  if (!common::WriteGbkFiles(files, &error)) {  // the pages replaced together or not at all
+    data.RunOK = 0;
+    return {false, kErrorTitle, "成果文件写入出错：" + error};
   }
   data.RunOK = 1;
   return {true, "", done};

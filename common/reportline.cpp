@@ -75,8 +75,19 @@ std::string ReportPage::Utf8() const {
 }
 
 bool ReportPage::Save(const std::filesystem::path& path, std::string* error) const {
-  if (open_ || lineStart_ != text_.size()) return WriteGbkFile(path, Utf8(), error);
-  return WriteGbkFile(path, text_, error);
+  return SavePages({{*this, path}}, error);
+}
+
+bool SavePages(const std::vector<PageFile>& pages, std::string* error) {
+  std::vector<std::string> ended;  // pages whose last line is still open, ended
+  ended.reserve(pages.size());     // the views below stay valid
+  std::vector<FileText> files;
+  for (const PageFile& f : pages) {
+    const ReportPage& p = f.page;
+    const bool open = p.open_ || p.lineStart_ != p.text_.size();
+    files.push_back({f.path, open ? std::string_view(ended.emplace_back(p.Utf8())) : p.text_});
+  }
+  return WriteGbkFiles(files, error);
 }
 
 int ReportPage::CurrentColumn() const { return column_; }

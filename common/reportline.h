@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <cstddef>
 
 #include "common/numtext.h"
@@ -17,6 +18,8 @@ int DisplayWidth(std::string_view utf8);
 // Double-width characters in a text: its bytes in GBK minus its characters (every
 // non-ASCII character is double-byte in GBK). The double-width correction of a tab.
 int DoubleWidthCount(std::string_view utf8);
+
+struct PageFile;
 
 // A page of report lines, kept as one text with CR LF line ends as it is built, so that a
 // page of many thousand lines is built and saved in one pass.
@@ -39,6 +42,17 @@ class ReportPage {
   std::size_t lineStart_ = 0;  // where the current line starts in text_
   int column_ = 0;         // characters on the current line
   bool open_ = false;      // something was written since the last line end
+
+  friend bool SavePages(const std::vector<PageFile>& pages, std::string* error);
 };
+
+// A page and the file it is saved to.
+struct PageFile {
+  const ReportPage& page;
+  std::filesystem::path path;
+};
+// A report's pages saved as one set (WriteGbkFiles): when any cannot be written, none of the
+// files is replaced. False with the reason on failure.
+bool SavePages(const std::vector<PageFile>& pages, std::string* error);
 
 }  // namespace common

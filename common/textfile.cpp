@@ -15,6 +15,7 @@
 #include <cstring>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 namespace common {
 
@@ -225,44 +226,80 @@ fs::path FindNoCase(const fs::path& folder, std::string_view name) {
   return exact;
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
-  const std::string shown = PathText(path);
-  if (path.filename().empty()) return fail("无法写入文件：" + shown + "（不是文件名）");
-  fs::path dir = path.parent_path();
-  if (dir.empty()) dir = ".";
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return fail("无法写入文件：" + shown + "（文件夹不存在）");
-  if (fs::is_directory(path, ec)) return fail("无法写入文件：" + shown + "（同名文件夹已存在）");
+namespace {
 
+std::string CannotWrite(const fs::path& path, const char* why) {
+  return "无法写入文件：" + PathText(path) + why;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// Why `path` cannot be a file to replace; empty when it can.
+std::string TargetProblem(const fs::path& path) {
+  std::error_code ec;
+  if (path.filename().empty()) return CannotWrite(path, "（不是文件名）");
+  if (!fs::is_directory(FolderOf(path), ec)) return CannotWrite(path, "（文件夹不存在）");
+  if (fs::is_directory(path, ec)) return CannotWrite(path, "（同名文件夹已存在）");
+  return {};
+}
+
+// Writes bytes to a new temporary file beside `path`, with the permissions of the file it will
+// replace, flushed to disk. Its name in *tmp; the reason in *why on failure (nothing left).
+bool WriteTemp(const fs::path& path, std::string_view bytes, fs::path* tmp, std::string* why) {
+  const fs::path dir = FolderOf(path);
   RemoveStaleTemps(dir, path.filename().string());
-  fs::path tmp;
-  int fd = CreateTemp(dir, path.filename().string(), &tmp);
-  if (fd < 0) return fail("无法写入文件：" + shown + "（无法在该文件夹中建立文件）");
+  int fd = CreateTemp(dir, path.filename().string(), tmp);
+  if (fd < 0) {
+    *why = CannotWrite(path, "（无法在该文件夹中建立文件）");
+    return false;
+  }
   bool ok = WriteAll(fd, bytes);
-  // Keep the permissions of the file being replaced.
   struct stat st {};
   if (ok && ::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (!ok) {
-    ::unlink(tmp.c_str());
-    return fail("无法写入文件：" + shown + "（写入失败，磁盘可能已满）");
+    ::unlink(tmp->c_str());
+    *why = CannotWrite(path, "（写入失败，磁盘可能已满）");
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return fail("无法写入文件：" + shown + "（无法替换原文件）");
-  }
-  // Make the rename itself durable (best effort).
+  return ok;
+}
+
+// Makes the renames in a folder durable (best effort).
+void SyncFolder(const fs::path& dir) {
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
+}
+
+}  // namespace
+
+bool ReplaceFiles(const std::vector<FileBytes>& files, std::string* error) {
+  std::string why;
+  for (const FileBytes& f : files)
+    if (why = TargetProblem(f.path); !why.empty()) break;
+  std::vector<fs::path> temps;
+  for (std::size_t i = 0; why.empty() && i < files.size(); ++i)
+    if (fs::path tmp; WriteTemp(files[i].path, files[i].bytes, &tmp, &why)) temps.push_back(tmp);
+  // Every file is written before any is renamed: a failure up to here replaces none.
+  for (std::size_t i = 0; why.empty() && i < temps.size(); ++i)
+    if (::rename(temps[i].c_str(), files[i].path.c_str()) != 0)
+      why = CannotWrite(files[i].path, "（无法替换原文件）");
+  if (!why.empty()) {
+    for (const fs::path& t : temps) ::unlink(t.c_str());  // those not renamed yet
+    if (error) *error = why;
+    return false;
+  }
+  for (const FileBytes& f : files) SyncFolder(FolderOf(f.path));
   return true;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string* error) {
+  return ReplaceFiles({{path, bytes}}, error);
 }
 
 namespace {
@@ -276,7 +313,11 @@ bool BareLineEnds(std::string_view text) {
 
 }  // namespace
 
-bool WriteGbkFile(const fs::path& path, std::string_view utf8Text, std::string* error) {
+namespace {
+
+// UTF-8 text as the GBK bytes of a file with CR LF line ends; nullopt when a character has no
+// GBK form.
+std::optional<std::string> GbkWithCrLf(std::string_view utf8Text) {
   std::string withCr;
   if (BareLineEnds(utf8Text)) {
     withCr.reserve(utf8Text.size() + utf8Text.size() / 16);
@@ -287,15 +328,36 @@ bool WriteGbkFile(const fs::path& path, std::string_view utf8Text, std::string* 
     }
     utf8Text = withCr;
   }
-  auto gbk = Utf8ToGbk(utf8Text);
-  if (!gbk) {
-    if (error) *error = "无法写入文件：" + PathText(path) + "（含有无法以 GBK 编码保存的字符）";
-    return false;
-  }
+  return Utf8ToGbk(utf8Text);
+}
+
+// The file a name stands for: one already there in other letter case, else the name itself.
+fs::path ExistingCase(const fs::path& path) {
   fs::path dir = path.parent_path();
   fs::path target = FindNoCase(dir, path.filename().string());
   if (dir.empty()) target = target.filename();  // keep a relative name relative
-  return ReplaceFile(target, *gbk, error);
+  return target;
+}
+
+}  // namespace
+
+bool WriteGbkFiles(const std::vector<FileText>& files, std::string* error) {
+  std::vector<std::string> gbk;
+  gbk.reserve(files.size());  // the views below stay valid
+  std::vector<FileBytes> bytes;
+  for (const FileText& f : files) {
+    auto converted = GbkWithCrLf(f.utf8);
+    if (!converted) {
+      if (error) *error = CannotWrite(f.path, "（含有无法以 GBK 编码保存的字符）");
+      return false;
+    }
+    bytes.push_back({ExistingCase(f.path), gbk.emplace_back(std::move(*converted))});
+  }
+  return ReplaceFiles(bytes, error);
+}
+
+bool WriteGbkFile(const fs::path& path, std::string_view utf8Text, std::string* error) {
+  return WriteGbkFiles({{path, utf8Text}}, error);
 }
 
 std::optional<std::string> ReadBytes(const fs::path& path) {

@@ -16,8 +16,9 @@ ComputeReport ComputeAndReport(Project& p, const std::filesystem::path& folder) 
   const common::ReportPage page1 = Page1(p, out.analysis);
   const common::ReportPage page2 = Page2(p);
   std::string error;
-  if (!page1.Save(common::InFolder(folder, kPage1File), &error) ||
-      !page2.Save(common::InFolder(folder, kPage2File), &error)) {
+  if (!common::SavePages({{page1, common::InFolder(folder, kPage1File)},
+                          {page2, common::InFolder(folder, kPage2File)}},
+                         &error)) {
     p.Rounds = 0;  // the results cannot be shown without their pages
     out.message = "成果文件无法写入：" + error;
     return out;

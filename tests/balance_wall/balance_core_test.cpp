@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "balance_wall/balance_core.h"
 #include "balance_wall/balance_geometry.h"
@@ -126,8 +127,8 @@ TEST_F(BalanceRun, DataThatCannotBeComputedIsRefusedBeforeAnyPage) {
   }
 }
 
-// The computation menu's frame both programs run through: pages in order, then the flag.
-TEST_F(BalanceRun, SharedRunWritesThePagesInOrderAndStopsAtOneThatCannotBeWritten) {
+// The computation menu's frame both programs run through: the pages as one set, then the flag.
+TEST_F(BalanceRun, SharedRunWritesThePagesTogetherOrNone) {
   auto twoPages = [](std::vector<WallPage>* pages) {
     pages->push_back({"a.out", "first\r\n"});
     pages->push_back({"b.out", "second\r\n"});
@@ -151,6 +152,16 @@ TEST_F(BalanceRun, SharedRunWritesThePagesInOrderAndStopsAtOneThatCannotBeWritte
   EXPECT_EQ(out.message.rfind("成果文件写入出错：", 0), 0u) << out.message;
   EXPECT_EQ(d.RunOK, 0);
   EXPECT_FALSE(fs::exists(other / "b.out"));
+
+  // The second page's name taken by a folder: the first page on disk stays the earlier run's.
+  const fs::path pair = folder_ / "pair";
+  fs::create_directories(pair / "b.out");
+  std::ofstream(pair / "a.out", std::ios::binary) << "earlier\r\n";
+  out = RunWall(d, pair, twoPages, "done");
+  EXPECT_FALSE(out.ok);
+  EXPECT_NE(out.message.find("b.out"), std::string::npos) << out.message;
+  EXPECT_EQ(d.RunOK, 0);
+  EXPECT_EQ(FileBytes(pair / "a.out"), "earlier\r\n");
 
   // A refused computation writes nothing and clears the flag.
   d.RunOK = 1;

@@ -181,6 +181,34 @@ TEST_F(TempDir, ReplaceFileClearsOnlyItsOwnStaleTemporaries) {
   for (const auto& f : files) EXPECT_EQ(fs::exists(dir_ / f.name), f.stays) << f.name;
 }
 
+// Pages that belong together are replaced together: when the second cannot be written the
+// first keeps its earlier content, and no temporary file stays behind.
+TEST_F(TempDir, FilesReplacedAsASetOrNotAtAll) {
+  const fs::path first = dir_ / "QX-1a.out";
+  const struct {
+    const char* what;
+    fs::path second;
+    std::string secondText;
+  } cases[] = {
+      {"second name taken by a folder", dir_ / "taken", "b\n"},
+      {"second folder missing", dir_ / "没有" / "QX-1b.out", "b\n"},
+      {"second text not GBK", dir_ / "QX-1b.out", "\xF0\x9F\x98\x80"},
+  };
+  fs::create_directory(dir_ / "taken");
+  std::string err;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteGbkFile(first, "earlier\n", &err)) << err;
+    EXPECT_FALSE(WriteGbkFiles({{first, "new\n"}, {c.second, c.secondText}}, &err)) << c.what;
+    EXPECT_NE(err.find(c.second.string()), std::string::npos) << c.what << ": " << err;
+    EXPECT_EQ(Slurp(first), "earlier\r\n") << c.what;
+    for (auto& e : fs::directory_iterator(dir_))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << c.what;
+  }
+  ASSERT_TRUE(WriteGbkFiles({{first, "一\n"}, {dir_ / "QX-1b.out", "二\n"}}, &err)) << err;
+  EXPECT_EQ(Slurp(first), *Utf8ToGbk("一\r\n"));
+  EXPECT_EQ(Slurp(dir_ / "QX-1b.out"), *Utf8ToGbk("二\r\n"));
+}
+
 TEST_F(TempDir, ReplaceFileFailsInMissingFolder) {
   std::string err;
   const fs::path p = dir_ / "没有" / "QX-1a.out";

@@ -169,4 +169,19 @@ TEST(Report, PagesThatCannotBeWrittenAreAFailure) {
   EXPECT_EQ(p.Rounds, 0);
 }
 
+// The two pages are one report: when the second cannot be written the first stays as it was.
+TEST(Report, SecondPageThatCannotBeWrittenKeepsTheFirst) {
+  frame::Project p = frametest::MakeProject(frametest::HelpExample());
+  const fs::path dir = fs::temp_directory_path() / "frame_report_pair";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "QX-1b.out");
+  std::string error;
+  ASSERT_TRUE(common::WriteGbkFile(dir / "QX-1a.out", "上次的第一页\n", &error)) << error;
+  const frame::ComputeReport r = frame::ComputeAndReport(p, dir);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("QX-1b.out"), std::string::npos) << r.message;
+  EXPECT_EQ(common::ReadGbkFile(dir / "QX-1a.out"), "上次的第一页\r\n");
+  fs::remove_all(dir);
+}
+
 }  // namespace
