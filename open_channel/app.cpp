@@ -298,7 +298,9 @@ void TamseryApp::DrawTable() {
   // The page lies below the toolbar; the first line stands where 1100 units from the
   // window's top put it.
   double y = kFirstLineY - main_->profile().toolbarHeight / kUnitY;
+  const double bottom = c.ScaleTop() + c.ScaleHeight();
   for (const WindowLine& line : shown_) {
+    if (y > bottom) break;  // the page shows no more: a table of thousands of rows stops here
     for (const WindowPiece& piece : line) {
       int col = piece.column;
       const QString text = Q(piece.text);

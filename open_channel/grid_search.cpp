@@ -17,7 +17,7 @@ constexpr std::int64_t kLeaf = 4;
 // Values tried one by one after leaping to just before a hint, and how many steps before
 // it the leap stops.
 constexpr int kNearHint = 6;
-constexpr double kHintSteps = 2;
+constexpr double kHintSteps = 1;
 
 // One stretch of the grid: v + j·d for j = 1..length, every one of them exactly the sum the
 // stepping search would have reached (v itself has been tried).
@@ -37,7 +37,8 @@ double PowerOfTwo(int k) { return std::bit_cast<double>(static_cast<std::uint64_
 Run RunAfter(float v, double step, float next) {
   Run r{v, static_cast<double>(next) - static_cast<double>(v), 1};
   if (!(v >= std::numeric_limits<float>::min())) return r;
-  const int k = std::ilogb(v);  // the binade [2^k, 2^(k+1)), whose unit is 2^(k-23)
+  // The binade [2^k, 2^(k+1)) of the normal single v, whose unit is 2^(k-23).
+  const int k = static_cast<int>((std::bit_cast<std::uint32_t>(v) >> 23) & 0xFF) - 127;
   const double low = PowerOfTwo(k), high = 2 * low;
   // A step of an odd number of half units would round half to even: every sum on its own.
   const double halves = std::fabs(step) * PowerOfTwo(24 - k);  // exact: a power of two
@@ -107,6 +108,11 @@ bool WalkTo(float& v, double step, double until) {
     if (next == v || !std::isfinite(next)) return false;
     if ((static_cast<double>(next) - until) * step > 0) return true;
     const Run run = RunAfter(v, step, next);
+    const float last = run.At(run.length);
+    if ((static_cast<double>(last) - until) * step <= 0) {  // the whole stretch lies before
+      v = last;
+      continue;
+    }
     const double reach = std::floor((until - run.v) / run.d);
     auto j = std::clamp<std::int64_t>(static_cast<std::int64_t>(reach), 1, run.length);
     while (j > 1 && (static_cast<double>(run.At(j)) - until) * step > 0) --j;  // never past it
