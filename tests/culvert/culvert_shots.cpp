@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -43,25 +46,47 @@ void Screen(const QString& name) {
   std::printf("shot %s\n", path.toUtf8().constData());
 }
 
+// Takes a screenshot of the modal box now opening, then closes it: a message box by its
+// default button, an input box with `answer` typed.
+void ShootModal(const QString& name, const QString& answer) {
+  QTimer::singleShot(0, [name, answer] {
+    Screen(name);
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(w)) box->defaultButton()->click();
+    if (auto* input = qobject_cast<QInputDialog*>(w)) {
+      input->setTextValue(answer);
+      input->accept();
+    }
+  });
+}
+
 class ShotUi : public platform::QtUi {
  public:
   ShotUi(QString file, std::deque<QString> answers) : file_(std::move(file)), answers_(std::move(answers)) {}
+  // The next message or input box whose text holds `key` is shown for real and taken.
+  void ShootBox(const QString& key, const QString& shot) { boxShots_.push_back({key, shot}); }
   // Boxes to fill in the next showing of a form, and the name of its screenshot ("" none).
   void Fill(const QString& form, std::map<QString, QString> boxes, QString shot = {}) {
     fills_.push_back({form, std::move(boxes), std::move(shot)});
   }
 
-  platform::Answer Message(const QString& text, int, int, const QString& title) override {
+  platform::Answer Message(const QString& text, int buttons, int icon, const QString& title) override {
     std::printf("message [%s] %s\n", title.toUtf8().constData(), text.toUtf8().constData());
-    return platform::Ok;
+    const QString shot = TakeShot(text);
+    if (shot.isEmpty()) return platform::Ok;
+    ShootModal(shot, {});
+    return platform::QtUi::Message(text, buttons, icon, title);
   }
   std::optional<QString> Input(const QString& prompt, const QString& title, const QString& def,
-                               double, double) override {
+                               double x, double y) override {
     const QString a = answers_.empty() ? def : answers_.front();
     if (!answers_.empty()) answers_.pop_front();
     std::printf("input [%s] %s (%s) -> %s\n", title.toUtf8().constData(), prompt.toUtf8().constData(),
                 def.toUtf8().constData(), a.toUtf8().constData());
-    return a;
+    const QString shot = TakeShot(prompt);
+    if (shot.isEmpty()) return a;
+    ShootModal(shot, a);
+    return platform::QtUi::Input(prompt, title, def, x, y);
   }
   std::optional<QString> OpenFile(const QString&, const QString&) override { return file_; }
   std::optional<QString> SaveFile(const QString&, const QString&) override { return file_; }
@@ -88,8 +113,16 @@ class ShotUi : public platform::QtUi {
     std::map<QString, QString> boxes;
     QString shot;
   };
+  QString TakeShot(const QString& text) {
+    if (boxShots_.empty() || !text.contains(boxShots_.front().first)) return {};
+    const QString shot = boxShots_.front().second;
+    boxShots_.pop_front();
+    return shot;
+  }
+
   QString file_;
   std::deque<QString> answers_;
+  std::deque<std::pair<QString, QString>> boxShots_;
   std::deque<Step> fills_;
 };
 
@@ -105,6 +138,7 @@ int main(int argc, char* argv[]) {
   shots = argv[2];
   QDir().mkpath(folder);
   QDir().mkpath(shots);
+  platform::InstallChineseTranslations(app);
   platform::SetProgramName(QStringLiteral("culvert"));
   platform::SetProgramFolder(folder);
   ShotUi ui(folder + "/例一.Txt", {"3", "0.3", "0.3", "3", "0.3", "0.3"});
@@ -119,6 +153,7 @@ int main(int argc, char* argv[]) {
   culvert::CulvertApp program(w);
   w.show();
   Screen("culvert_0_start");
+  ui.ShootBox("L1(1)", "culvert_8_span_prompt");
   w.Dispatch(QStringLiteral("New"));
   w.Run(QStringLiteral("Input1"));
   w.Dispatch(QStringLiteral("Link"));
@@ -134,6 +169,11 @@ int main(int argc, char* argv[]) {
   if (auto* h = w.Help()) h->Exit();
   ui.Fill("Form1A", {}, "culvert_6_check_header");
   ui.Fill("Form8", {}, "culvert_7_check_slab");
+  w.Run(QStringLiteral("Data2"));
+  // A refused axis height: the message over the dialog, which stays open (the tool then
+  // closes it, ending the walk).
+  ui.Fill("Form1A", {{"Text3", "0"}});
+  ui.ShootBox("箱涵孔轴线高应为大于0的数", "culvert_9_refused_height");
   w.Run(QStringLiteral("Data2"));
   platform::SetUi(nullptr);
   return 0;
