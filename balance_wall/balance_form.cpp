@@ -42,8 +42,14 @@ BalanceNameForm::BalanceNameForm(WallData& data, QWidget* parent)
 
 void BalanceNameForm::Ok() {
   const QString name = Text("Text1");
-  data_.C = name.toStdString();
   data_.Retry = 0;
+  if (!NameFits(name)) {  // the name held stays
+    platform::TheUi().Message(QString::fromUtf8(kNameQuote));
+    data_.Retry = 1;
+    Unload(true);
+    return;
+  }
+  data_.C = name.toStdString();
   if (name.isEmpty()) {
     platform::TheUi().Message(QStringLiteral("工程名称未输入"));
     data_.Retry = 1;

@@ -44,13 +44,16 @@ Real AskMissingReal(const ReentryStyle& style, const QString& message, const QSt
   }
 }
 
+bool NameFits(const QString& name) { return !name.contains('"'); }
+
 QString AskMissingText(const ReentryStyle& style, const QString& message, const QString& prompt,
                        const QString& current) {
   platform::Ui& ui = platform::TheUi();
   ui.Message(message, platform::OkOnly, platform::NoIcon, QString());
   for (;;) {
     std::optional<QString> answer = ui.Input(prompt, style.title, current, style.x, style.y);
-    if (answer) return *answer;
+    if (answer && NameFits(*answer)) return *answer;
+    if (answer) ui.Message(QString::fromUtf8(kNameQuote), platform::OkOnly, platform::NoIcon, QString());
   }
 }
 

@@ -18,14 +18,19 @@ struct ReentryStyle {
 ReentryStyle GravityReentry();
 ReentryStyle BalanceReentry();
 
+// Said when a project name holds a double quote, which its file cannot keep.
+inline constexpr char kNameQuote[] = "工程名称中不能有双引号，请重新输入";
+// True when `name` can be kept in the project file.
+bool NameFits(const QString& name);
+
 // Shows `message` (OK button, no title), then asks with `prompt` and the current value as the
 // default answer. A cancelled prompt, or an answer that is not one number that fits a single,
 // is asked again; the answer is returned as a single.
 Real AskMissingReal(const ReentryStyle& style, const QString& message, const QString& prompt,
                     Real current);
 
-// The same for a text (the project name): any answer is taken as typed, an empty one too;
-// a cancelled prompt is asked again.
+// The same for a text (the project name): any answer is taken as typed, an empty one too,
+// except one holding a double quote (said, and asked again); a cancelled prompt is asked again.
 QString AskMissingText(const ReentryStyle& style, const QString& message, const QString& prompt,
                        const QString& current);
 

@@ -34,7 +34,8 @@ void FillWallBoxes(platform::Form& form, const Row (&rows)[N], const WallData& d
 }
 
 // OK: the name as typed and every value box by the leading-number rule (empty gives 0) into
-// the block first; then, in box order, the message and the prompt for every empty box.
+// the block first; then, in box order, the message and the prompt for every empty box (and for
+// a name the file cannot keep).
 template <class Row, std::size_t N>
 void ReadWallBoxes(const platform::Form& form, const Row (&rows)[N], WallData& data,
                    const ReentryStyle& style) {
@@ -43,7 +44,7 @@ void ReadWallBoxes(const platform::Form& form, const Row (&rows)[N], WallData& d
     const QString text = form.Text(r.box);
     if (!r.field) {
       data.C = text.toStdString();
-      if (text.isEmpty()) missing.push_back(&r);
+      if (text.isEmpty() || !NameFits(text)) missing.push_back(&r);
       continue;
     }
     std::optional<Real> v = BoxValue(text);
@@ -51,7 +52,8 @@ void ReadWallBoxes(const platform::Form& form, const Row (&rows)[N], WallData& d
     if (text.isEmpty() || !v) missing.push_back(&r);
   }
   for (const Row* r : missing) {
-    const QString message = QString::fromUtf8(r->message);
+    const bool quote = !r->field && !NameFits(QString::fromStdString(data.C));
+    const QString message = QString::fromUtf8(quote ? kNameQuote : r->message);
     const QString prompt = QString::fromUtf8(r->prompt);
     if (r->field)
       data.*r->field = AskMissingReal(style, message, prompt, data.*r->field);

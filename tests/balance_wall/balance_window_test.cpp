@@ -18,7 +18,10 @@
 #include "balance_wall/balance_app.h"
 #include "balance_wall/balance_form.h"
 #include "balance_wall/balance_geometry.h"
+#include "balance_wall/balance_core.h"
 #include "balance_wall/wall_file.h"
+#include "common/textfile.h"
+#include "tests/balance_wall/wall_test_support.h"
 #include "platform/canvas.h"
 #include "platform/program.h"
 #include "platform/ui.h"
@@ -229,6 +232,71 @@ TEST_F(OstrakeTest, CheckShowsTheStoredValuesAndCancelKeepsThem) {
   EXPECT_EQ(program.Data().Mode, 1);
   EXPECT_EQ(program.Data().RunOK, 0);
   EXPECT_TRUE(ui.Messages().isEmpty());
+}
+
+// Bad answers in the check walk's two forms and the prompts after them: each is said and asked
+// again until the stored value is given back; the project in memory and on disk is as it was.
+TEST_F(OstrakeTest, BadAnswersInTheWalkLeaveTheProjectAsItWas) {
+  const QString cancel = "<cancel>";
+  const struct {
+    QString name;         // typed into Form6A first ("衡重一" keeps it; cancel: the form's cancel)
+    QString box, bad;     // a box of Form6 and what is typed into it (no box: OK as shown)
+    QStringList answers;  // the prompts' answers, the last one good
+    QString message;      // empty: none
+  } cases[] = {
+      {"", "", "", {}, "工程名称未输入"},
+      {"衡\"重一", "", "", {}, "工程名称中不能有双引号"},
+      {cancel, "", "", {}, ""},
+      {"衡重一", "Text0", "", {cancel, "", "abc", "1e39", "-1e39", "0.5"}, "墙顶宽 B0 未输入,补输！"},
+      {"衡重一", "Text7", "1e39", {"6"}, "挡墙高 H0 未输入 ,补输！"},
+      {"衡重一", "Text18", "-4e38", {"35"}, "墙背下部反斜挖土的摩擦角 f2 未输入,补输！"},
+  };
+  for (const auto& c : cases) {
+    OpenExample();
+    const std::string before = common::ReadBytes(Path("ex.dat").toStdString()).value_or("");
+    ui.ClearLog();
+    ui.ExpectForm("Form6A", [&](QDialog* d) {
+      if (c.name == cancel) return Click(d, "Command2");
+      SetControlText(d, "Text1", c.name);
+      Click(d, "Command1");
+    });
+    if (c.name != cancel && c.name != "衡重一") ui.ExpectForm("Form6A", Fill({{"Text1", "衡重一"}}, "Command1"));
+    ui.ExpectForm("Form6", [&](QDialog* d) {
+      if (!c.box.isEmpty()) SetControlText(d, c.box, c.bad);
+      Click(d, "Command1");
+    });
+    for (const QString& a : c.answers) a == cancel ? ui.CancelInput() : ui.AnswerInput(a);
+    program.Main().Dispatch("Data");
+    EXPECT_TRUE(ui.ScriptDone()) << c.message.toStdString();
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(ui.Messages().isEmpty()) << ui.Messages().join("\n").toStdString();
+    }
+    EXPECT_TRUE(ui.Messages().join("\n").contains(c.message))
+        << c.message.toStdString() << " in\n" << ui.Messages().join("\n").toStdString();
+    EXPECT_EQ(program.Data().C, "衡重一");
+    EXPECT_EQ(common::ReadBytes(Path("ex.dat").toStdString()), before) << c.message.toStdString();
+  }
+}
+
+// Values a wall cannot have: the computation says why, writes neither page and leaves the
+// results closed.
+TEST_F(OstrakeTest, ValuesWithoutAWallAreRefusedByTheComputation) {
+  wall::ExpectRefused(
+      {{&WallData::H0, 0, "挡墙全高 H0 为零"},
+       {&WallData::H2, 0, "墙背下部反斜高 H2 为零"},
+       {&WallData::C3, 0, "墙底板砼自重 C3 为零"},
+       {&WallData::F1, 10, "土压力系数无解"},  // below the backfill angle
+       {&WallData::H3, -2.5f, "墙背斜坡高 H3+H4 为零"}},
+      [this]() -> WallData& {
+        OpenExample();
+        ui.ClearLog();
+        return program.Data();
+      },
+      [this] {
+        program.Main().Run("Out");
+        return ui.Messages().join("\n").toStdString();
+      },
+      {Path(wall::kBalancePage1).toStdString(), Path(wall::kBalancePage2).toStdString()});
 }
 
 TEST_F(OstrakeTest, SaveWritesUnderTheNameChosenAndCancelWritesNothing) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,31 @@ inline double OutlineArea(const WallDrawing& g) {
   for (size_t i = 0; i + 1 < g.outline.size(); ++i)
     twice += g.outline[i].x * g.outline[i + 1].y - g.outline[i + 1].x * g.outline[i].y;
   return std::fabs(twice) / 2;
+}
+
+// A value a wall cannot have and what the computation says of it.
+struct RefusedValue {
+  Real WallData::*field;
+  Real value;
+  const char* message;
+};
+
+// Each value set on a freshly opened example (`open`) with a backfill angle of 20 degrees, then
+// computed (`compute` returns what was said): the message is said, the results stay closed and
+// none of the pages is written.
+inline void ExpectRefused(const std::vector<RefusedValue>& cases,
+                          const std::function<WallData&()>& open,
+                          const std::function<std::string()>& compute,
+                          const std::vector<std::filesystem::path>& pages) {
+  for (const RefusedValue& c : cases) {
+    WallData& d = open();
+    d.B = 20;
+    d.*c.field = c.value;
+    const std::string said = compute();
+    EXPECT_NE(said.find(c.message), std::string::npos) << c.message << " in\n" << said;
+    EXPECT_EQ(d.RunOK, 0) << c.message;
+    for (const auto& page : pages) EXPECT_FALSE(std::filesystem::exists(page)) << c.message << " " << page;
+  }
 }
 
 // A fresh folder per test, removed afterwards.

@@ -14,6 +14,8 @@
 #include <map>
 
 #include "balance_wall/wall_file.h"
+#include "common/textfile.h"
+#include "tests/balance_wall/wall_test_support.h"
 #include "gravity_wall/gravity_app.h"
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_form.h"
@@ -394,6 +396,59 @@ TEST_F(VintrelTest, DataTheComputationCannotTakeIsRefusedWithoutAPage) {
   EXPECT_EQ(ui.log()[0].title, "出错窗口");
   EXPECT_EQ(program.Data().RunOK, 0);
   EXPECT_FALSE(QFile::exists(Path("TL-1.out")));
+}
+
+// Bad answers in the check form's boxes and in the prompts that follow: each is said and asked
+// again until the stored value is given back, so the project in memory and on disk is as it was.
+TEST_F(VintrelTest, BadAnswersInTheFormAndItsPromptsLeaveTheProjectAsItWas) {
+  const QString cancel = "<cancel>";
+  const struct {
+    QString box, bad;
+    QStringList answers;  // the prompts' answers, the last one good
+    QString message;
+  } cases[] = {
+      {"Text1", "", {cancel, "", "abc", "1e39", "-1e39", "0.6"}, "墙顶宽 B0 未输入,补输！"},
+      {"Text7", "1e39", {"4"}, "挡墙全高 H0 未输入 ,补输！"},
+      {"Text15", "-4e38", {"30"}, "墙背填土摩擦角 f1 未输入,补输！"},
+      {"Text0", "", {cancel, "挡\"墙", "挡墙一"}, "工程名称 C$ 未输入,补输！"},
+      {"Text0", "挡\"墙一", {"挡墙一"}, "工程名称中不能有双引号"},
+  };
+  for (const auto& c : cases) {
+    OpenExample();
+    const std::string before = common::ReadBytes(Path("ex.tl").toStdString()).value_or("");
+    ui.ClearLog();
+    ui.ExpectForm("Form2", [&](QDialog* d) {
+      SetControlText(d, c.box, c.bad);
+      Click(d, "Command1");
+    });
+    for (const QString& a : c.answers) a == cancel ? ui.CancelInput() : ui.AnswerInput(a);
+    program.Check();
+    EXPECT_TRUE(ui.ScriptDone()) << c.box.toStdString() << " " << c.bad.toStdString();
+    EXPECT_TRUE(ui.Messages().join("\n").contains(c.message))
+        << c.message.toStdString() << " in\n" << ui.Messages().join("\n").toStdString();
+    EXPECT_EQ(program.Data().C, "挡墙一");
+    EXPECT_EQ(common::ReadBytes(Path("ex.tl").toStdString()), before) << c.bad.toStdString();
+  }
+}
+
+// Values a wall cannot have: the computation says why, writes no page and leaves the results
+// closed.
+TEST_F(VintrelTest, ValuesWithoutAWallAreRefusedByTheComputation) {
+  wall::ExpectRefused(
+      {{&WallData::H0, 0, "挡墙全高 H0 为零"},
+       {&WallData::C0, 0, "墙身砌石体自重 C0 为零"},
+       {&WallData::F1, 10, "土压力系数无解"},  // below the backfill angle
+       {&WallData::H3, -2, "墙背斜坡高 H3+H4 为零"}},
+      [this]() -> WallData& {
+        OpenExample();
+        ui.ClearLog();
+        return program.Data();
+      },
+      [this] {
+        program.Main().Dispatch("Link");
+        return ui.Messages().join("\n").toStdString();
+      },
+      {Path("TL-1.out").toStdString()});
 }
 
 TEST_F(VintrelTest, HelpWindowWritesAndShowsTheGravityWallText) {
