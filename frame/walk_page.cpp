@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "common/messages.h"
@@ -117,7 +118,10 @@ void AskReal(const QString& prompt, const QString& title, Real& target, const Re
       NotANumber();
       continue;
     }
-    const QString why = refuse ? refuse(*v) : QString();
+    QString why = refuse ? refuse(*v) : QString();
+    // A number no single can hold would be stored as infinity.
+    if (why.isEmpty() && std::fabs(*v) > FLT_MAX)
+      why = QStringLiteral("输入的数超出单精度实数的范围，请重新输入。");
     if (why.isEmpty()) {
       target = static_cast<Real>(*v);
       return;

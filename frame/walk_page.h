@@ -81,8 +81,8 @@ bool ReadyToCheck(const Project& p);
 using Refusal = std::function<QString(double)>;
 
 // A number into `target`, its current value the default. An answer that is not a number is
-// refused with a message and asked again, as is one that `refuse` turns down; Cancel throws
-// WalkStop.
+// refused with a message and asked again, as is one that `refuse` turns down or that no single
+// can hold; Cancel throws WalkStop.
 void AskReal(const QString& prompt, const QString& title, Real& target, const Refusal& refuse = {});
 // A whole number (rounded half to even, within 16 bits) the same way.
 void AskInt(const QString& prompt, const QString& title, Int& target);

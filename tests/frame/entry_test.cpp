@@ -683,6 +683,60 @@ TEST_F(CheckAfterOpen, SameRunUniformColumnsAreAskedAgainAndWrittenEverywhere) {
   EXPECT_EQ(project.H2(1, kUp), 0.45f);
 }
 
+// Bad answers in the check walk's prompts: each is said and asked again until the stored value
+// is given back, so the project in memory and on disk is as it was; a cancel anywhere ends the
+// walk with nothing kept.
+TEST_F(CheckAfterOpen, BadAnswersInItsPromptsLeaveTheProjectAsItWas) {
+  const QString notANumber = "输入的不是数，请重新输入。";
+  const QString cancel = "<cancel>";
+  // Spans and storeys, the uniform column and beam sections, the cantilever's node, section
+  // and length, each with the value it holds.
+  const QStringList good = {"5", "3", "3", "0.3", "0.4", "0.25", "0.5", "1", "0.2", "0.35", "1.5"};
+  const struct {
+    int prompt;
+    QStringList bad;
+    QStringList said;
+  } cases[] = {
+      {0, {"", "五", "5米"}, {notANumber, notANumber, notANumber}},
+      {1, {"1e39", "-1e39"}, {"超出", "超出"}},
+      {3, {"3e38x"}, {notANumber}},
+      {6, {"1e300"}, {"超出"}},
+      {7, {"", "-1", "7", "40000", "一"}, {notANumber, "悬臂梁", "悬臂梁", notANumber, notANumber}},
+      {10, {"1e39"}, {"超出"}},
+      {2, {cancel}, {}},
+      {9, {cancel}, {}},
+  };
+  const std::string file = ReadAll(project.FilePath).toStdString();
+  const Project before = project;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    project = before;
+    ui.ClearLog();
+    const bool cancelled = c.bad.contains(cancel);
+    ui.ExpectForm("Form1A", Confirm({}, nullptr, "Label1"));
+    for (int i = 0; i < good.size(); ++i) {
+      if (i == c.prompt)
+        for (const QString& a : c.bad) a == cancel ? ui.CancelInput() : ui.AnswerInput(a);
+      if (i == c.prompt && cancelled) break;
+      ui.AnswerInput(good[i]);
+      if (i == 6) {
+        ui.ExpectForm("Form8", Confirm({})).ExpectForm("Form8", Confirm({}));
+        ui.ExpectForm("Form7", Confirm({})).ExpectForm("Form7", Confirm({}));
+      }
+    }
+    if (!cancelled) ui.ExpectForm("Form6", Confirm({}));
+    CheckWalk(main, project);
+    EXPECT_TRUE(ui.ScriptDone());
+    QStringList said = ui.Messages();
+    if (!cancelled) said.removeLast();  // the walk's closing message
+    ASSERT_EQ(said.size(), c.said.size()) << said.join("\n").toStdString();
+    for (int i = 0; i < said.size(); ++i)
+      EXPECT_TRUE(said[i].contains(c.said[i])) << said[i].toStdString() << " / " << c.said[i].toStdString();
+    EXPECT_EQ(ProjectText(project), ProjectText(before));
+    EXPECT_EQ(ReadAll(project.FilePath).toStdString(), file);
+  }
+}
+
 // ---------------------------------------------------------------- end to end
 
 // Confirms every prompt and table with what it shows.
