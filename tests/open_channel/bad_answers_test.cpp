@@ -64,7 +64,7 @@ struct Session {
 };
 
 struct Case {
-  int kind;
+  int kind;        // 0: the scheme choice closed without one
   int prompt;      // which prompt gets the bad answer
   QString bad;     // kCancel for a cancel
   QString message;  // contained in a message shown; empty: none shown
@@ -78,6 +78,7 @@ TEST(BadAnswers, PromptsOfTheSchemeLoop) {
       {kDischarge, 1, "1e39", kNotANumber, true},
       {kDischarge, 2, "-1e40", kNotANumber, true},
       {kDischarge, 3, kCancel, "", false},
+      {0, 0, kCancel, "", false},
       {kBestSection, 1, "0", "流量 Q 必须大于 0", false},
       {kDischarge, 2, "0", "粗率 n 必须大于 0", false},
       {kDischarge, 2, "-0.02", "粗率 n 必须大于 0", false},
@@ -101,11 +102,12 @@ TEST(BadAnswers, PromptsOfTheSchemeLoop) {
     ui.ClearLog();
 
     ui.ExpectForm("Form7", [&](QDialog* d) {
+      if (c.kind == 0) return d->reject();  // the choice closed without one
       static_cast<SchemeChoice*>(d)->List()->setCurrentRow(c.kind - 1);
       testing_support::Click(d, "Command1");
     });
     QStringList answers = GoodAnswers(c.kind).mid(0, c.prompt);
-    answers << c.bad;
+    if (c.kind != 0) answers << c.bad;
     if (c.askedAgain) answers << kCancel;
     else if (c.bad != kCancel) answers << GoodAnswers(c.kind).mid(c.prompt + 1);
     for (const QString& a : answers) a == kCancel ? ui.CancelInput() : ui.AnswerInput(a);
