@@ -31,10 +31,17 @@ std::vector<std::string> SplitSeeds(const char* seeds) {
   return out;
 }
 
-void RemoveAll(std::string& text, std::string_view what) {
-  if (what.empty()) return;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
-    text.erase(at, what.size());
+// Which bytes of the text lie inside some place where it writes one of the typed texts. The
+// places are found in the text as it stands: taking one typed text out before looking for the
+// next would cut a longer one that holds it ("断面" inside "inf断面6") or join its neighbours.
+std::vector<bool> TypedBytes(std::string_view text, const std::vector<std::string_view>& typed) {
+  std::vector<bool> covered(text.size(), false);
+  for (std::string_view t : typed) {
+    if (t.empty()) continue;
+    for (size_t at = text.find(t); at != std::string_view::npos; at = text.find(t, at + 1))
+      std::fill(covered.begin() + at, covered.begin() + at + t.size(), true);
+  }
+  return covered;
 }
 
 std::string Lower(std::string_view s) {
@@ -61,21 +68,23 @@ fs::path MakeScratch() {
 }  // namespace
 
 void RequireCleanPage(std::string_view utf8, std::string_view page,
-                      std::initializer_list<std::string_view> typed) {
-  std::string text(utf8);
-  for (std::string_view t : typed) RemoveAll(text, t);
-  const std::string lower = Lower(text);
-  for (const char* bad : {"nan", "inf"}) {
-    const size_t at = lower.find(bad);
-    if (at == std::string::npos) continue;
-    const size_t from = at < 30 ? 0 : at - 30;
-    throw Broken(std::string(page) + " holds a non-finite number near: " +
-                 text.substr(from, 60));
+                      const std::vector<std::string_view>& typed) {
+  const std::string lower = Lower(utf8);
+  const std::vector<bool> covered = TypedBytes(utf8, typed);
+  for (std::string_view bad : {"nan", "inf"}) {
+    for (size_t at = lower.find(bad); at != std::string::npos; at = lower.find(bad, at + 1)) {
+      if (std::all_of(covered.begin() + at, covered.begin() + at + bad.size(),
+                      [](bool c) { return c; }))
+        continue;
+      const size_t from = at < 30 ? 0 : at - 30;
+      throw Broken(std::string(page) + " holds a non-finite number near: " +
+                   std::string(utf8.substr(from, 60)));
+    }
   }
 }
 
 void RequireFiniteDrawing(const std::vector<draw::Step>& steps, std::string_view sheet,
-                          std::initializer_list<std::string_view> typed) {
+                          const std::vector<std::string_view>& typed) {
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string where = std::string(sheet) + ": step " + std::to_string(i);
     if (!draw::AllFinite({steps[i]}))

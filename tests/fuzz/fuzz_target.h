@@ -3,7 +3,6 @@
 // sanitizer build) and, over its seed and regression files, in the normal tests.
 #pragma once
 #include <filesystem>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,15 +21,16 @@ inline void Require(bool ok, const std::string& what) {
   if (!ok) throw Broken(what);
 }
 
-// A report page must hold no number written as NaN or infinity. Texts the engineer typed
-// (a project name) are taken out first: they may spell anything.
+// A report page must hold no number written as NaN or infinity. Texts the engineer typed (a
+// project name, place names) may spell anything: a "nan" or "inf" every character of which
+// lies where the page writes one of them is the engineer's own text, not a number.
 void RequireCleanPage(std::string_view utf8, std::string_view page,
-                      std::initializer_list<std::string_view> typed = {});
+                      const std::vector<std::string_view>& typed = {});
 
 // Every coordinate, size and width of a drawing list must be finite, and no label may show
-// a number written as NaN or infinity (typed texts taken out as for a page).
+// a number written as NaN or infinity (typed texts recognised as on a page).
 void RequireFiniteDrawing(const std::vector<draw::Step>& steps, std::string_view sheet,
-                          std::initializer_list<std::string_view> typed = {});
+                          const std::vector<std::string_view>& typed = {});
 
 // A folder for pages and files written while checking one input: emptied before each input,
 // on a memory file system where there is one (saves flush their files).

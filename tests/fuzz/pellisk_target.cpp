@@ -3,6 +3,7 @@
 // data is refused or the computation stops), then the profile drawing for the window and the
 // printer (every coordinate finite).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backwater_bridges/compute.h"
@@ -16,17 +17,12 @@ namespace {
 
 using backwater_bridges::Project;
 
-// The page without the texts the engineer typed (they may spell anything).
-std::string WithoutTyped(std::string page, const Project& p) {
-  std::vector<std::string> typed = {p.ProjectName};
+// The texts the engineer typed, which the pages write as they stand (they may spell anything).
+std::vector<std::string_view> Typed(const Project& p) {
+  std::vector<std::string_view> typed = {p.ProjectName};
   typed.insert(typed.end(), p.AA2.begin(), p.AA2.end());
   typed.insert(typed.end(), p.Kind.begin(), p.Kind.end());
-  for (const std::string& t : typed) {
-    if (t.empty()) continue;
-    for (size_t at = page.find(t); at != std::string::npos; at = page.find(t, at))
-      page.erase(at, t.size());
-  }
-  return page;
+  return typed;
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ FUZZ_TARGET(input) {
     if (bytes.empty()) continue;
     const auto text = common::GbkToUtf8(bytes);
     fuzz::Require(text.has_value(), std::string(page) + " is not GBK");
-    fuzz::RequireCleanPage(WithoutTyped(*text, *second), page);
+    fuzz::RequireCleanPage(*text, page, Typed(*second));
   }
   for (draw::Target target : {draw::Target::Window, draw::Target::Printer})
     fuzz::RequireFiniteDrawing(backwater_bridges::BuildProfile(c.results, target).steps,

@@ -2,6 +2,7 @@
 // then compute; a completed computation writes clean pages and both profile drawings are
 // finite; a refused or stopped one writes nothing.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backwater/profile_drawing.h"
@@ -13,15 +14,11 @@
 
 namespace {
 
-// A page without the names the engineer typed (they may spell anything).
-std::string WithoutNames(std::string text, const backwater::Project& p) {
-  std::vector<std::string> typed(p.AA2.begin(), p.AA2.end());
+// The names the engineer typed, which the pages write as they stand (they may spell anything).
+std::vector<std::string_view> Names(const backwater::Project& p) {
+  std::vector<std::string_view> typed(p.AA2.begin(), p.AA2.end());
   typed.push_back(p.ProjectName);
-  for (const std::string& t : typed) {
-    if (t.empty()) continue;
-    for (size_t at = text.find(t); at != std::string::npos; at = text.find(t, at)) text.erase(at, t.size());
-  }
-  return text;
+  return typed;
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ FUZZ_TARGET(input) {
     if (bytes.empty()) continue;
     const auto text = common::GbkToUtf8(bytes);
     fuzz::Require(text.has_value(), std::string(page) + " is not GBK");
-    fuzz::RequireCleanPage(WithoutNames(*text, *second), page);
+    fuzz::RequireCleanPage(*text, page, Names(*second));
   }
   for (draw::Target t : {draw::Target::Window, draw::Target::Printer})
     fuzz::RequireFiniteDrawing(backwater::BuildProfile(c.results, t).steps, "profile");
