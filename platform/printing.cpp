@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -63,12 +64,24 @@ bool Finish(QPainter& painter, QPrinter& printer, QString* error) {
   }
   return true;
 }
+
+QString WithoutEndBlanks(const QString& line) {
+  qsizetype end = line.size();
+  while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
+  return line.left(end);
+}
+
+double WidestLine(const QStringList& lines, const QFont& font) {
+  const QFontMetricsF fm(font);
+  double widest = 0;
+  for (const QString& line : lines)
+    widest = std::max(widest, fm.horizontalAdvance(WithoutEndBlanks(line)));
+  return widest;
+}
 }  // namespace
 
 QStringList PrintedPieces(const QString& line, const QFontMetricsF& metrics, double width) {
-  qsizetype end = line.size();
-  while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
-  QString rest = line.left(end);
+  QString rest = WithoutEndBlanks(line);
   QStringList pieces;
   do {
     qsizetype fit = rest.size();
@@ -86,6 +99,23 @@ QStringList PrintedPieces(const QString& line, const QFontMetricsF& metrics, dou
     rest = rest.mid(fit);
   } while (!rest.isEmpty());
   return pieces;
+}
+
+QFont FittedFont(const QFont& font, const QStringList& lines, double width) {
+  const double widest = WidestLine(lines, font);
+  if (widest <= width || widest <= 0 || width / widest < 0.8) return font;
+  QFont fitted = font;
+  const bool pixels = font.pixelSize() > 0;
+  double size = (pixels ? font.pixelSize() : font.pointSizeF()) * width / widest;
+  for (int tries = 0; tries < 100; ++tries) {
+    if (pixels)
+      fitted.setPixelSize(std::max(1, static_cast<int>(std::floor(size))));
+    else
+      fitted.setPointSizeF(size);
+    if (WidestLine(lines, fitted) <= width) return fitted;
+    size *= 0.995;
+  }
+  return font;
 }
 
 QFont PrinterFont() { return PrinterFontStore(); }
@@ -111,11 +141,14 @@ bool PrintText(const QString& text, const QString& fontName, double pointSize, Q
     if (error) *error = BeginFailure(printer);
     return false;
   }
+  const QRectF page = printer.pageLayout().paintRectPixels(static_cast<int>(res));
+  const double pageW = page.width(), pageH = page.height();
+  QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  font = FittedFont(font, lines, pageW);
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetricsF fm(font);
-  const QRectF page = printer.pageLayout().paintRectPixels(static_cast<int>(res));
-  const double pageW = page.width(), pageH = page.height();
   const double lineH = fm.height();
   double y = 0;
 
@@ -129,8 +162,6 @@ bool PrintText(const QString& text, const QString& fontName, double pointSize, Q
     return true;
   };
 
-  QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   for (const QString& whole : lines) {
     // A line wider than the paper goes on in the next line.
     for (const QString& piece : PrintedPieces(whole, fm, pageW)) {

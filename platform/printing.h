@@ -32,6 +32,12 @@ bool PrintText(const QString& text, const QString& fontName, double pointSize, Q
 // on in the next one (a table row padded with blanks prints as one line).
 QStringList PrintedPieces(const QString& line, const QFontMetricsF& metrics, double width);
 
+// The font a page is printed in on paper `width` wide: the font itself when every line's text
+// fits, else the same font just small enough for the widest line, down to 0.8 of its size (a
+// table a cell wider than the printer's margins allow prints whole rather than broken). Text
+// wider than that keeps the font and goes on in the next line (PrintedPieces).
+QFont FittedFont(const QFont& font, const QStringList& lines, double width);
+
 // Prints a picture at (left, top) twips from the page's top-left corner, at screen size.
 bool PrintImage(const QImage& image, double leftTwips, double topTwips, QString* error);
 

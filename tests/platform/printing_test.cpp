@@ -61,6 +61,38 @@ TEST(PrintedPieces, OnlyRealTextGoesOnInTheNextLine) {
     EXPECT_EQ(platform::PrintedPieces(c.line, fm, width), c.pieces) << c.what;
 }
 
+// A page a little wider than the paper (the backwater tables are 96 cells wide, A4 between the
+// printer's margins holds 95.8 at 12 pt) prints in a font just small enough for its widest line,
+// so no border character is pushed onto a line of its own; much wider text keeps the font.
+TEST(FittedFont, APageSlightlyWiderThanThePaperPrintsWhole) {
+  QFont font = platform::ReportFont(12);
+  font.setPixelSize(100);
+  const double cell = QFontMetricsF(font).horizontalAdvance(QStringLiteral("0"));
+  const double paper = 95.8 * cell;
+  const QString row = QStringLiteral("  ┃") + QString(45, QChar(0x2500)) + QStringLiteral("┃");  // 96 cells
+  struct Case {
+    const char* what;
+    QStringList lines;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"fits", {QStringLiteral("┃ 1.5 ┃"), QString(95, 'x')}, false},
+      {"fits but for its blanks", {QString(95, 'x') + QString(20, ' ')}, false},
+      {"one table row a cell too wide", {QStringLiteral("第 1 页"), row, QStringLiteral("  ┃ 0 ┃")}, true},
+      {"far too wide: goes on in the next line", {QString(130, 'x'), row}, false},
+      {"empty page", {}, false},
+  };
+  for (const Case& c : cases) {
+    const QFont fitted = platform::FittedFont(font, c.lines, paper);
+    EXPECT_EQ(fitted.pixelSize() < font.pixelSize(), c.shrinks) << c.what;
+    if (!c.shrinks) continue;
+    EXPECT_GE(fitted.pixelSize(), 80) << c.what;
+    EXPECT_EQ(fitted.family(), font.family()) << c.what;
+    for (const QString& line : c.lines)
+      EXPECT_EQ(platform::PrintedPieces(line, QFontMetricsF(fitted), paper).size(), 1) << c.what;
+  }
+}
+
 class PdfPrinting : public ::testing::Test {
  protected:
   void SetUp() override { ui.Install(); }
