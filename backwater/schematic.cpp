@@ -48,7 +48,7 @@ void CrossSection(QPainter& g) {
     const double left = 18 + (y - 56) * 22 / 120;
     g.drawLine(QPointF(left, y), QPointF(112, y));
     Text(g, 66, y - 7, QStringLiteral("B(0,%1)").arg(j));
-    Text(g, 140, y - 7, QStringLiteral("Z(0,%1)").arg(j));
+    Text(g, 140, y + 2, QStringLiteral("Z(0,%1)").arg(j));  // clear of the side channel's floor
   }
   Text(g, 61, 165, "W(0)");
 }
@@ -83,10 +83,52 @@ void LongSection(QPainter& g) {
   g.drawLine(QPointF(x1, ya), QPointF(x2, ya));
   g.drawLine(QPointF(x2, ya), QPointF(x2 + 7, ya - 3.5));
   g.drawLine(QPointF(x2, ya), QPointF(x2 + 7, ya + 3.5));
-  Text(g, x(0) + 34, water(0) + 14, QStringLiteral("起推水位∇ZC"));
+  // The starting level, in two lines under the water so that it stays inside the first reach.
+  const double mid1 = (x(0) + x(300)) / 2;
+  Text(g, mid1, water(0) + 12, QStringLiteral("起推水位"));
+  Text(g, mid1, water(0) + 24, QStringLiteral("∇ZC"));
 }
 
 }  // namespace
+
+QImage RiverBackground(bool structures) {
+  QImage image(260, 130, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter g(&image);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QColor pale(200, 212, 240), water(228, 236, 250);
+  // The bed rises upstream (to the right).
+  auto bed = [](double x) { return 112 - 0.1 * x; };
+  const QPolygonF surface = structures
+      ? QPolygonF({{10, 70}, {92, 64}, {96, 58}, {170, 53}, {176, 44}, {250, 39}})
+      : QPolygonF({{10, 66}, {250, 42}});
+  QPolygonF wet = surface;
+  wet << QPointF(250, bed(250)) << QPointF(10, bed(10));
+  g.setPen(Qt::NoPen);
+  g.setBrush(water);
+  g.drawPolygon(wet);
+  g.setBrush(Qt::NoBrush);
+  g.setPen(QPen(pale, 1.5));
+  g.drawPolyline(surface);
+  if (structures) {
+    // A bridge deck on two piers, and a weir with its rounded crest across the bed.
+    g.fillRect(QRectF(84, 46, 28, 5), pale);
+    for (double x : {88.0, 104.0}) g.fillRect(QRectF(x, 51, 4, bed(x) - 51), pale);
+    QPainterPath weir;
+    weir.moveTo(160, bed(160));
+    weir.quadTo(166, 51, 172, 50);
+    weir.quadTo(178, 51, 184, bed(184));
+    g.fillPath(weir, pale);
+  }
+  g.setPen(QPen(pale, 3, Qt::SolidLine, Qt::RoundCap));
+  g.drawLine(QPointF(10, bed(10)), QPointF(250, bed(250)));
+  // The flow: an arrow above the water, downstream to the left.
+  g.setPen(QPen(pale, 1.5));
+  g.drawLine(QPointF(236, 22), QPointF(196, 22));
+  g.drawLine(QPointF(196, 22), QPointF(202, 19));
+  g.drawLine(QPointF(196, 22), QPointF(202, 25));
+  return image;
+}
 
 QImage ExampleOnePicture(QSize px) {
   QImage image(px.expandedTo(QSize(1, 1)), QImage::Format_RGB32);

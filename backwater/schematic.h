@@ -35,6 +35,11 @@ class SchematicWindow : public platform::Form {
   std::function<void()> showMain_;
 };
 
+// The main window's small background picture: a faint river along, its water surface rising
+// upstream, with a bridge and a weir (the water stepping up at each) when `structures`; on a
+// transparent ground so that it stands on the window's white or dark-blue background.
+QImage RiverBackground(bool structures);
+
 platform::Form* MakeSchematic(std::function<void()> showMain);
 
 // The example project 1 as a picture: section 0 across, the river along with its sections,

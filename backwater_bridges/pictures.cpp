@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "platform/fonts.h"
 
@@ -33,7 +34,8 @@ void Arrow(QPainter& g, QPointF from, QPointF to) {
   g.drawLine(to, to - 6 * d - 3 * n);
 }
 
-// A water level mark: a short line with the triangle ∇ above its middle and its name.
+// A water level mark: a short line with the triangle ∇ above its middle and its name under
+// the line, ending where the line ends (a long name stays over its own water).
 void LevelMark(QPainter& g, double x1, double x2, double y, const QString& name) {
   g.setPen(QPen(Qt::blue, 1.5));
   g.drawLine(QPointF(x1, y), QPointF(x2, y));
@@ -42,7 +44,7 @@ void LevelMark(QPainter& g, double x1, double x2, double y, const QString& name)
   QPolygonF v;
   v << QPointF(xm - 4, y - 7) << QPointF(xm + 4, y - 7) << QPointF(xm, y - 1);
   g.drawPolygon(v);
-  g.drawText(QPointF(xm + 6, y - 2), name);
+  if (!name.isEmpty()) g.drawText(QRectF(x1, y + 1, x2 - x1, 14), Qt::AlignRight | Qt::AlignTop, name);
 }
 
 // Section 0 across: the main channel with the side channel beside it, five levels.
@@ -60,10 +62,21 @@ void CrossSection(QPainter& g, const QRectF& r) {
   g.setPen(QPen(Qt::black, 1, Qt::DashLine));
   g.drawLine(QPointF(x0 + w * 0.54, top), QPointF(x0 + w * 0.54, bottom - step * 1.5));
   g.setPen(QPen(Qt::black, 1));
+  // Where the right bank stands at height y: each level line ends there, and its name keeps
+  // clear of it.
+  const QPolygonF right = bank.mid(3);
+  auto rightBank = [&right](double y) {
+    for (int k = 1; k < right.size(); ++k) {
+      const QPointF a = right[k - 1], b = right[k];
+      if (y <= a.y() && y >= b.y()) return a.x() + (b.x() - a.x()) * (a.y() - y) / (a.y() - b.y());
+    }
+    return right.back().x();
+  };
   for (int j = 0; j <= 4; ++j) {
     const double y = bottom - step * (j + 1);
-    g.drawLine(QPointF(x0 + w * 0.14, y), QPointF(x0 + w * 0.84, y));
-    g.drawText(QPointF(x0 + w * 0.85, y + 3), QStringLiteral("Z(0,%1)").arg(j));
+    g.drawLine(QPointF(x0 + w * 0.14, y), QPointF(std::min(x0 + w * 0.84, rightBank(y)), y));
+    const double zx = std::max(x0 + w * 0.85, rightBank(y - 8) + 3);
+    g.drawText(QPointF(zx, y + 3), QStringLiteral("Z(0,%1)").arg(j));
     g.drawText(QPointF(x0 + w * 0.22, y - 1), QStringLiteral("B(0,%1)").arg(j));
     g.drawText(QPointF(x0 + w * 0.58, y - 1), QStringLiteral("BL(0,%1)").arg(j));
   }
@@ -95,7 +108,10 @@ void LongSection(QPainter& g, const QRectF& r) {
     g.drawText(QPointF(xm - 18, r.top() + 48), QStringLiteral("Q(%1)").arg(i));
     g.drawText(QPointF(xm - 18, r.top() + 60), QStringLiteral("N0(%1)").arg(i));
   }
-  g.drawText(QPointF(x(0) + 4, bed - 40), QStringLiteral("起推水位 ∇ZC"));
+  // The starting level at section 0, in two lines above the water so that it stays inside the
+  // first reach.
+  g.drawText(QPointF(x(0) + 3, bed - 57), QStringLiteral("起推水位"));
+  g.drawText(QPointF(x(0) + 3, bed - 45), QStringLiteral("∇ZC"));
   const double ya = r.top() + 74;
   Arrow(g, QPointF(x(1000), ya), QPointF(x(600), ya));
 }
@@ -131,8 +147,10 @@ void Entrance(QPainter& g, const QRectF& r) {
   g.setPen(QPen(Qt::black, 1.5));
   g.drawPolyline(t);
   g.setPen(QPen(Qt::black, 1));
-  g.drawText(QPointF(left - 2, (top + bed) / 2), "1:M2");
-  g.drawText(QPointF(right - 26, (top + bed) / 2), "1:M3");
+  // The slopes' names inside the channel, each beside its bank.
+  const double ym = (top + bed) / 2;
+  g.drawText(QRectF(left + inset / 2 + 4, ym - 7, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, "1:M2");
+  g.drawText(QRectF(right - inset / 2 - 44, ym - 7, 40, 14), Qt::AlignRight | Qt::AlignVCenter, "1:M3");
   g.drawText(QPointF((left + right) / 2 - 8, bed - 4), "B2");
   LevelMark(g, left + inset * 0.4, right - inset * 0.4, top + (bed - top) * 0.3, QString());
   g.drawText(QPointF(left, r.bottom() - 2), QStringLiteral("进口底高程"));
@@ -197,40 +215,6 @@ QImage StructurePicture(QSize px) {
   Entrance(g, QRectF(q, 18, q, h - 18));
   Along(g, QRectF(2 * q, 18, q, h - 18), false);
   Along(g, QRectF(3 * q, 18, q, h - 18), true);
-  return image;
-}
-
-QImage Background() {
-  QImage image(260, 130, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter g(&image);
-  g.setRenderHint(QPainter::Antialiasing);
-  const QColor pale(200, 212, 240), water(228, 236, 250);
-  // The bed rises upstream (to the right); the water surface steps up at the bridge and the weir.
-  auto bed = [](double x) { return 112 - 0.1 * x; };
-  const QPolygonF surface({{10, 70}, {92, 64}, {96, 58}, {170, 53}, {176, 44}, {250, 39}});
-  QPolygonF wet = surface;
-  wet << QPointF(250, bed(250)) << QPointF(10, bed(10));
-  g.setPen(Qt::NoPen);
-  g.setBrush(water);
-  g.drawPolygon(wet);
-  g.setBrush(Qt::NoBrush);
-  g.setPen(QPen(pale, 1.5));
-  g.drawPolyline(surface);
-  // The bridge: a deck on two piers.
-  g.fillRect(QRectF(84, 46, 28, 5), pale);
-  for (double x : {88.0, 104.0}) g.fillRect(QRectF(x, 51, 4, bed(x) - 51), pale);
-  // The weir: a rounded crest across the bed.
-  QPainterPath weir;
-  weir.moveTo(160, bed(160));
-  weir.quadTo(166, 51, 172, 50);
-  weir.quadTo(178, 51, 184, bed(184));
-  g.fillPath(weir, pale);
-  g.setPen(QPen(pale, 3, Qt::SolidLine, Qt::RoundCap));
-  g.drawLine(QPointF(10, bed(10)), QPointF(250, bed(250)));
-  // The flow: an arrow above the water, downstream to the left.
-  g.setPen(QPen(pale, 1.5));
-  Arrow(g, QPointF(236, 22), QPointF(196, 22));
   return image;
 }
 
