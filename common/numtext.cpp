@@ -383,7 +383,11 @@ void AppendFormat(std::string& out, double v, std::string_view mask) {
   int nFrac = m.dec;
   while (nFrac > m.minDec && frac[nFrac - 1] == '0') --nFrac;
 
-  if (v < 0 && !zero) out.push_back('-');
+  // Written in place: at most a sign, every digit, the mask's other characters and a point.
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(n) + mask.size() + 2);
+  char* w = out.data() + start;
+  if (v < 0 && !zero) *w++ = '-';
   // The integer part: the digits fill the placeholders from the right; digits beyond them
   // go with the first placeholder; without placeholders they follow the mask's other
   // characters.
@@ -391,24 +395,26 @@ void AppendFormat(std::string& out, double v, std::string_view mask) {
   bool first = true;
   for (char c : m.intMask) {
     if (!IsPlaceholder(c)) {
-      out.push_back(c);
+      *w++ = c;
     } else if (skip > 0) {
       --skip;
       first = false;
     } else {
       const int take = first ? intCount - m.intPh + 1 : 1;
-      for (int i = 0; i < take; ++i) out.push_back(intDigit(next++));
+      for (int i = 0; i < take; ++i) *w++ = intDigit(next++);
       first = false;
     }
   }
-  while (m.intPh == 0 && next < intCount) out.push_back(intDigit(next++));
-  if (!m.point) return;
-  out.push_back('.');
-  int fi = 0;
-  for (char c : m.fracMask) {
-    if (!IsPlaceholder(c)) out.push_back(c);
-    else if (fi < nFrac) out.push_back(frac[fi++]);
+  while (m.intPh == 0 && next < intCount) *w++ = intDigit(next++);
+  if (m.point) {
+    *w++ = '.';
+    int fi = 0;
+    for (char c : m.fracMask) {
+      if (!IsPlaceholder(c)) *w++ = c;
+      else if (fi < nFrac) *w++ = frac[fi++];
+    }
   }
+  out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 std::string Format(double v, std::string_view mask) {

@@ -1,15 +1,28 @@
 // Report lines (see reportline.h).
 #include "common/reportline.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "common/textfile.h"
 
 namespace common {
 
+// Every byte that is not a continuation byte (10xxxxxx) starts a character; eight bytes
+// are counted at a time, for the long ruled lines of the pages.
 int CharCount(std::string_view utf8) {
-  int n = 0;
-  for (char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
+  const char* p = utf8.data();
+  std::size_t left = utf8.size();
+  int continuations = 0;
+  for (; left >= 8; p += 8, left -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    continuations += std::popcount(w & ~(w << 1) & 0x8080808080808080u);
+  }
+  for (; left > 0; ++p, --left)
+    if ((static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++continuations;
+  return static_cast<int>(utf8.size()) - continuations;
 }
 
 // In the GBK report font every character outside ASCII is a double-byte character and
@@ -91,5 +104,7 @@ bool SavePages(const std::vector<PageFile>& pages, std::string* error) {
 }
 
 int ReportPage::CurrentColumn() const { return column_; }
+
+void ReportPage::Reserve(std::size_t bytes) { ReserveLarge(text_, bytes); }
 
 }  // namespace common

@@ -35,7 +35,7 @@ class ReportPage {
   // Writes the page in GBK (WriteGbkFile); false with a reason on failure.
   bool Save(const std::filesystem::path& path, std::string* error) const;
   int CurrentColumn() const;  // characters on the current line so far
-  void Reserve(std::size_t bytes) { text_.reserve(bytes); }  // room for a page of that size
+  void Reserve(std::size_t bytes);  // room for a page of that size
 
  private:
   std::string text_;       // the finished lines, each with "\r\n", then the current line

@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <iconv.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -74,15 +76,25 @@ class CharTable {
   const std::string* Find(std::string_view ch) {
     std::uint64_t key = ch.size();
     for (unsigned char c : ch) key = key << 8 | c;
-    auto it = known_.find(key);
-    if (it == known_.end()) it = known_.emplace(key, Convert(to_, from_, ch)).first;
-    return it->second ? &*it->second : nullptr;
+    Slot& slot = recent_[(key ^ key >> 11) % recent_.size()];
+    if (slot.key != key) {
+      auto it = known_.find(key);
+      if (it == known_.end()) it = known_.emplace(key, Convert(to_, from_, ch)).first;
+      slot = {key, &it->second};
+    }
+    return *slot.value ? &**slot.value : nullptr;
   }
 
  private:
   const char* to_;
   const char* from_;
   std::unordered_map<std::uint64_t, std::optional<std::string>> known_;
+  // The characters met last, straight by their bytes (a key is never 0: it holds the length).
+  struct Slot {
+    std::uint64_t key = 0;
+    const std::optional<std::string>* value = nullptr;
+  };
+  std::array<Slot, 512> recent_{};
 };
 
 // The bytes of the character that starts at in[i] (not ASCII).
@@ -99,7 +111,7 @@ std::size_t GbkLength(std::string_view in, std::size_t i) {
 std::optional<std::string> ConvertByChar(std::string_view in, CharTable& table,
                                          std::size_t (*length)(std::string_view, std::size_t)) {
   std::string out;
-  out.reserve(in.size() + in.size() / 4);
+  ReserveLarge(out, in.size() + in.size() / 4);
   std::size_t i = 0;
   while (i < in.size()) {
     std::size_t ascii = i;
@@ -200,6 +212,16 @@ int CreateTemp(const fs::path& dir, const std::string& base, fs::path* tmp) {
 }
 
 }  // namespace
+
+void ReserveLarge(std::string& text, std::size_t bytes) {
+  text.reserve(bytes);
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t to = (start + text.capacity()) & ~(kLargePage - 1);
+  // Only advice: where large pages are not to be had, the text is filled as usual.
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
 
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   thread_local CharTable table("GBK", "UTF-8");
@@ -366,6 +388,9 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return std::nullopt;
   std::string out;
+  std::error_code sizeEc;
+  const auto size = fs::file_size(path, sizeEc);
+  if (!sizeEc) ReserveLarge(out, static_cast<std::size_t>(size));  // one read for a whole page
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);

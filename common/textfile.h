@@ -11,6 +11,11 @@ namespace common {
 
 namespace fs = std::filesystem;
 
+// Room for a text of `bytes` (a report page of many megabytes): reserved, and the system
+// asked to back it with large memory pages, so that filling it costs a few page faults
+// rather than thousands.
+void ReserveLarge(std::string& text, std::size_t bytes);
+
 // UTF-8 ⇄ GBK (code page 936, via iconv). nullopt when a character cannot be converted.
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 std::optional<std::string> GbkToUtf8(std::string_view gbk);

@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/textfile.h"
 #include "frame/compute.h"
 #include "frame/report.h"
+#include "tests/common/format_reference.h"
 #include "tests/frame/frame_builder.h"
 
 namespace {
@@ -182,6 +185,132 @@ TEST(Report, SecondPageThatCannotBeWrittenKeepsTheFirst) {
   EXPECT_NE(r.message.find("QX-1b.out"), std::string::npos) << r.message;
   EXPECT_EQ(common::ReadGbkFile(dir / "QX-1a.out"), "上次的第一页\r\n");
   fs::remove_all(dir);
+}
+
+// The largest frame's pages, number for number against the plain working of the masks:
+// every value of every node table, storey and base row. Spans, heights and loads vary along
+// the frame so that the values do too.
+struct LargeFramePages : ::testing::Test {
+  static constexpr int kSide = 180;
+  frame::Project p;
+  frame::Analysis a;
+  // A value and its mask (none: the cell holds only blanks).
+  struct Cell {
+    double v;
+    const char* mask;
+  };
+  struct CellHash {
+    size_t operator()(const Cell& c) const {
+      return std::hash<double>()(c.v) ^ std::hash<const void*>()(c.mask);
+    }
+  };
+  struct CellEq {
+    bool operator()(const Cell& a, const Cell& b) const { return a.v == b.v && a.mask == b.mask; }
+  };
+  std::unordered_map<Cell, std::string, CellHash, CellEq> known;  // worked once per value
+
+  void SetUp() override {
+    std::vector<double> spans, heights;
+    for (int j = 1; j < kSide; ++j) spans.push_back(4.5 + 0.25 * (j % 7));
+    for (int i = 1; i <= kSide; ++i) heights.push_back(3 + 0.15 * (i % 5));
+    frametest::TestFrame f = frametest::Regular(kSide, kSide, spans, heights);
+    for (int k = 1; k <= kSide * kSide; ++k) {
+      const int row = (k - 1) % kSide + 1;
+      if (row < kSide) f.beamLoads[k] = {frametest::Uniform(1 + 0.5 * (k % 11), spans[row - 1])};
+      if (row == 1) f.columnLoads[k] = {frametest::Uniform(0.3, heights[(k - 1) / kSide])};
+    }
+    p = frametest::MakeProject(f);
+    ASSERT_TRUE(frame::Analyse(p, a).ok);
+  }
+
+  const std::string& Plain(const Cell& c) {
+    auto [at, added] = known.try_emplace(c);
+    if (added && c.mask != nullptr) at->second = reference::Format(c.v, c.mask);
+    return at->second;
+  }
+
+  // The cells of a row between its rules (│ and ┃), after the number cell: each holds the
+  // plain working of its value and then blanks up to the next rule.
+  void ExpectRow(std::string_view line, const std::vector<Cell>& want) {
+    std::vector<std::string_view> cells;
+    size_t from = 0;
+    for (size_t at = line.find("\xE2\x94"); at != std::string_view::npos;
+         at = line.find("\xE2\x94", at + 1)) {
+      if (line[at + 2] != '\x82' && line[at + 2] != '\x83') continue;  // │ or ┃
+      cells.push_back(line.substr(from, at - from));
+      from = at + 3;
+    }
+    ASSERT_EQ(cells.size(), want.size() + 2) << line;
+    for (size_t c = 0; c < want.size(); ++c) {
+      const std::string& plain = Plain(want[c]);
+      const std::string_view got = cells[c + 2];
+      ASSERT_TRUE(got.substr(0, plain.size()) == plain &&
+                  got.find_first_not_of(' ', plain.size()) == std::string_view::npos)
+          << "cell " << c << " of \"" << line << "\": want " << plain;
+    }
+  }
+
+  // The cells of an eight-cell row: the four ends by one mask, then by the other.
+  template <class Left, class Right>
+  static std::vector<Cell> Eight(Left left, const char* leftMask, Right right,
+                                 const char* rightMask) {
+    std::vector<Cell> cells;
+    for (int e = 0; e < 4; ++e) cells.push_back({static_cast<double>(left(e)), leftMask});
+    for (int e = 0; e < 4; ++e) cells.push_back({static_cast<double>(right(e)), rightMask});
+    return cells;
+  }
+
+  // The numbered rows ("    ┃ 12 ..."), in page order; a row whose number pushed its first
+  // rule onto the next line is joined with that line.
+  static std::vector<std::string> Rows(const common::ReportPage& page) {
+    const std::string all = page.Utf8();
+    const std::string_view text = all;
+    std::vector<std::string> rows;
+    bool joinNext = false;
+    for (size_t at = 0, end; at < text.size(); at = end + 2) {
+      end = text.find("\r\n", at);
+      const std::string_view l = text.substr(at, end - at);
+      if (joinNext) {
+        rows.back() += l;
+        joinNext = false;
+      } else if (l.size() > 8 && l.substr(0, 8) == "    ┃ " && l[8] >= '0' && l[8] <= '9') {
+        rows.emplace_back(l);
+        joinNext = l.find("│", 8) == std::string_view::npos;
+      }
+    }
+    return rows;
+  }
+};
+
+TEST_F(LargeFramePages, EveryValueAsThePlainWorkingGivesIt) {
+  const int nodes = p.Nodes();
+  const std::vector<std::string> one = Rows(frame::Page1(p, a));
+  ASSERT_EQ(one.size(), static_cast<size_t>(2 * nodes + p.N));
+  for (int k = 1; k <= nodes; ++k) {
+    ExpectRow(one[k - 1], {{p.B2(k, kDown), "  ##0.000"}, {p.H2(k, kDown), "  ##0.000"},
+                           {p.B2(k, kRight), "  ##0.000"}, {p.H2(k, kRight), "  ##0.000"},
+                           {a.Stiffness(k, kDown), "#0.000000"},
+                           {a.Stiffness(k, kRight), "#0.000000"}, {a.SFC(k), "  ##0.000"}});
+    ExpectRow(one[nodes + k - 1], Eight([&](int e) { return a.Factor(k, e); }, "###0.000",
+                                        [&](int e) { return a.MR(k, e); }, "###0.0000"));
+    if (HasFatalFailure()) return;
+  }
+  for (int i = 1; i <= p.N; ++i)
+    ExpectRow(one[2 * nodes + i - 1], {{p.MS(i), " ####0.000"}, {0, nullptr}});
+
+  const std::vector<std::string> two = Rows(frame::Page2(p));
+  ASSERT_EQ(two.size(), static_cast<size_t>(2 * nodes + p.P));
+  const char* const m = " ###0.0000";
+  for (int k = 1; k <= nodes; ++k) {
+    ExpectRow(two[k - 1], {{p.M(k, kUp), m}, {p.M(k, kRight), m}, {p.MM(k, kRight), m},
+                           {p.M(k, kDown), m}, {p.MM(k, kDown), m}, {p.M(k, kLeft), m}});
+    ExpectRow(two[nodes + k - 1], Eight([&](int e) { return p.Q(k, e); }, "###0.000",
+                                        [&](int e) { return p.NA(k, e); }, "####0.00"));
+    if (HasFatalFailure()) return;
+  }
+  for (int j = 1; j <= p.P; ++j)
+    ExpectRow(two[2 * nodes + j - 1], {{p.MG(j), m}, {p.QG(j), m},
+                                       {-static_cast<double>(p.VG(j)), " ####0.0000"}});
 }
 
 }  // namespace
