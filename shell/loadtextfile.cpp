@@ -8,6 +8,23 @@
 
 namespace shell {
 
+namespace {
+
+// The box keeps a text as paragraphs of kLinesPerParagraph lines, the lines within one
+// parted by line separators: with a paragraph to every line, a page of 200 000 lines takes
+// the box seconds to take in. The lines are shown and scrolled one by one all the same, and
+// the box gives the text back with every line ending in "\n".
+constexpr int kLinesPerParagraph = 64;
+
+QString InParagraphs(QString text) {
+  int line = 0;
+  for (QChar& c : text)
+    if (c == u'\n' && ++line % kLinesPerParagraph != 0) c = QChar::LineSeparator;
+  return text;
+}
+
+}  // namespace
+
 void LoadTextFile(const QString& path, QPlainTextEdit* box) {
   if (box == nullptr || path.isEmpty()) return;
   const std::filesystem::path p(path.toStdString());
@@ -23,7 +40,7 @@ void LoadTextFile(const QString& path, QPlainTextEdit* box) {
     (*text)[kept++] = c;
   }
   text->resize(kept);
-  box->setPlainText(QString::fromStdString(*text));
+  box->setPlainText(InParagraphs(QString::fromStdString(*text)));
 }
 
 QString PageFile(const QString& fileName) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "common/textfile.h"
 #include "platform/printing.h"
@@ -141,6 +142,28 @@ TEST(LoadTextFile, AnyFailureLeavesTheBoxAsItWas) {
     EXPECT_EQ(box.toPlainText(), "before") << c.what;
   }
   shell::LoadTextFile(folder.File("none.txt"), nullptr);  // no box: nothing happens
+}
+
+// A long page goes into the box as a few paragraphs of many lines (a paragraph a line makes
+// a page of a frame's size take seconds), and comes back line for line; the lines are still
+// scrolled one at a time.
+TEST(LoadTextFile, ALongPageIsKeptInParagraphsOfLinesAndReadBackWhole) {
+  TempProgramFolder folder;
+  QString text;
+  for (int i = 1; i <= 1000; ++i) text += QString("    ┃ %1  │  0.300 │\n").arg(i);
+  WritePage(folder.File("long.out"), text);
+  QPlainTextEdit box;
+  box.setLineWrapMode(QPlainTextEdit::NoWrap);
+  box.resize(400, 300);
+  shell::LoadTextFile(folder.File("long.out"), &box);
+  EXPECT_EQ(box.toPlainText(), text);
+  EXPECT_LE(box.blockCount(), 1000 / 32);
+  box.show();
+  QCoreApplication::processEvents();
+  box.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCoreApplication::processEvents();
+  const int top = box.cursorForPosition(QPoint(2, 2)).position();
+  EXPECT_EQ(QStringView(text).left(top).count(u'\n'), 1) << "one line scrolled";
 }
 
 TEST(PrinterSetup, SaysWhatHappenedAfterTheAdviceOfItsTexts) {
