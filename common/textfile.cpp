@@ -108,10 +108,13 @@ std::size_t GbkLength(std::string_view in, std::size_t i) {
   return lead >= 0x81 && lead <= 0xFE ? std::min<std::size_t>(2, in.size() - i) : 1;
 }
 
+// `growth`: the most bytes a character can take in the target for each of its bytes in the
+// source, so that the text is never moved while it grows.
 std::optional<std::string> ConvertByChar(std::string_view in, CharTable& table,
-                                         std::size_t (*length)(std::string_view, std::size_t)) {
+                                         std::size_t (*length)(std::string_view, std::size_t),
+                                         double growth) {
   std::string out;
-  ReserveLarge(out, in.size() + in.size() / 4);
+  ReserveLarge(out, static_cast<std::size_t>(static_cast<double>(in.size()) * growth) + 16);
   std::size_t i = 0;
   while (i < in.size()) {
     std::size_t ascii = i;
@@ -225,12 +228,12 @@ void ReserveLarge(std::string& text, std::size_t bytes) {
 
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   thread_local CharTable table("GBK", "UTF-8");
-  return ConvertByChar(utf8, table, Utf8Length);
+  return ConvertByChar(utf8, table, Utf8Length, 1.0);  // GBK is never longer
 }
 
 std::optional<std::string> GbkToUtf8(std::string_view gbk) {
   thread_local CharTable table("UTF-8", "GBK");
-  return ConvertByChar(gbk, table, GbkLength);
+  return ConvertByChar(gbk, table, GbkLength, 3.0);  // one byte can become three
 }
 
 fs::path FindNoCase(const fs::path& folder, std::string_view name) {
