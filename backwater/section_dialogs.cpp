@@ -219,12 +219,16 @@ std::vector<Control> TableControls(const TableSpec& s) {
   for (int half = 0; half < 2; ++half) {
     double x = 120 + half * s.halfWidth;
     // The number heading (" 编  号") in a smaller type, a little to the left: it fits its column.
-    c.push_back({QStringLiteral("Label3(%1)").arg(half * 20), Kind::Label, s.numberHead, x - 60,
+    const bool right = half == 1;
+    const QString number = right && !s.numberHeadRight.isEmpty() ? s.numberHeadRight : s.numberHead;
+    c.push_back({QStringLiteral("Label3(%1)").arg(half * 20), Kind::Label, number, x - 60,
                  s.top - 480, 580, 480, kSong, 8});
     x += 520;
     for (size_t col = 0; col < s.columns.size(); ++col) {
       const TableColumn& t = s.columns[col];
-      const QString head = t.side && !s.split ? QString() : t.head1 + "\n" + t.head2;
+      const bool own = right && col < s.head2Right.size() && !s.head2Right[col].isEmpty();
+      const QString head2 = own ? s.head2Right[col] : t.head2;
+      const QString head = t.side && !s.split ? QString() : t.head1 + "\n" + head2;
       c.push_back({QStringLiteral("Label3(%1)").arg(half * 20 + 1 + col), Kind::Label, head, x,
                    s.top - 480, t.width + 40, 480, kSong, 9});
       x += t.width + 60;
@@ -357,6 +361,7 @@ std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& styl
 std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1C", "输入或校对", "输入(或校对)各断面(河段)基本数据", 11790, 7095,
                       p.N + 1, {20, 960, 240, 5800, true, "断面      号 I"}, style);
+  s.numberHeadRight = style.reachNumberHeadRight;
   s.note = "0 断面与1断面之间是第1河段，其河段有关资料在1断面栏，其余照此类推。";
   auto real = [&p](const char* what, std::vector<Real> Project::*v) {
     return [&p, what, v](int k) {
@@ -404,6 +409,7 @@ std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogSty
   s.columns = {{"Text0", " 高  程", "Z(J)   米", 1100, false, 0, level("级的高程", &Project::Z)},
                {"Text1", " 主槽宽", "BY(J)  米", 1100, false, 0, level("级的主槽宽", &Project::BY)},
                {"Text2", "边槽宽   米", "", 1100, true, 0, level("级的边槽宽", &Project::BL)}};
+  s.head2Right = {style.levelHeadRight};
   return std::make_unique<TableDialog>(s, p.Retry);
 }
 

@@ -48,6 +48,9 @@ QString BoxText(const BoxField& field);
 struct DialogStyle {
   QString missing = QStringLiteral("未输入，现用 0 代替，请改正！");
   bool fillOnRetry = true;
+  // Headings of the right half of the reach table (its number column) and of the level table
+  // (the second line over the elevations) where they differ from the left half's ("": the same).
+  QString reachNumberHeadRight, levelHeadRight;
 };
 
 // Form1A "输入或校对窗口": project name, N, MN, A, C1, Z0, L0.
@@ -79,6 +82,8 @@ struct TableSpec {
   QString headingName = "Label5";  // the heading label's control name
   int first = 0;              // the number of the first row (the spans of a structure start at 1)
   QString numberHead;         // heading over the row numbers
+  QString numberHeadRight;    // the same in the right half, where it differs ("": as the left)
+  std::vector<QString> head2Right;  // per column: the right half's second heading line ("": as the left)
   double width, height;       // twips
   int rows;                   // rows in use: first .. rows - 1
   int perHalf;                // rows in each half (20 or 15)

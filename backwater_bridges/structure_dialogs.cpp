@@ -111,6 +111,8 @@ backwater::DialogStyle PelliskStyle() {
   backwater::DialogStyle s;
   s.missing = kMissing;
   s.fillOnRetry = false;
+  s.reachNumberHeadRight = QStringLiteral("断面      号I");
+  s.levelHeadRight = QStringLiteral("Z(J)  米");
   return s;
 }
 

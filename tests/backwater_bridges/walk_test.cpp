@@ -234,9 +234,16 @@ TEST_F(WalkTest, RiverDialogsSpeakPellisksWords) {
   ui.ExpectForm("Form1C", [&](QDialog* d) {
     EXPECT_EQ(ControlText(d, Cell("Text0", 0)), "河口");
     EXPECT_EQ(ControlText(d, Cell("Text1", 1)), "");
+    // The number headings of the two halves, the right one a blank shorter.
+    EXPECT_EQ(ControlText(d, "Label3(0)"), "断面      号 I");
+    EXPECT_EQ(ControlText(d, "Label3(20)"), "断面      号I");
     Fill(backwater::testing::ReachBoxes(p))(d);
   });
-  ui.ExpectForm("Form1D", Fill(backwater::testing::LevelBoxes(p, 0)));
+  ui.ExpectForm("Form1D", [&](QDialog* d) {
+    EXPECT_EQ(ControlText(d, "Label3(1)"), " 高  程\nZ(J)   米");
+    EXPECT_EQ(ControlText(d, "Label3(21)"), " 高  程\nZ(J)  米");
+    Fill(backwater::testing::LevelBoxes(p, 0))(d);
+  });
   ui.ExpectForm("Form1D", Fill(backwater::testing::LevelBoxes(p, 1)));
   ui.ExpectForm("Form1E", Fill(backwater::testing::AreaBoxes(p)));
   ui.AnswerMessage(platform::No, "局部水头壅高");
