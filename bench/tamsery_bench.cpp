@@ -53,8 +53,7 @@ void Solve(benchmark::State& state, const Case& c, bool tables) {
     std::vector<open_channel::Row> r;
     const auto error = open_channel::SolveScheme(p, 1, r);
     if (tables && error == open_channel::SolveError::None) {
-      benchmark::DoNotOptimize(open_channel::SchemeReportText(p, 1, r));
-      benchmark::DoNotOptimize(open_channel::SchemeWindowLines(p, 1, r));
+      benchmark::DoNotOptimize(open_channel::BuildSchemeTables(p, 1, r));
     }
     rows = r.size();
   }

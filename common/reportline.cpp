@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "common/textfile.h"
 
@@ -85,6 +86,13 @@ ReportPage& ReportPage::EndLine() {
 std::string ReportPage::Utf8() const {
   if (open_ || lineStart_ != text_.size()) return text_ + "\r\n";
   return text_;
+}
+
+std::string ReportPage::TakeUtf8() {
+  if (open_ || lineStart_ != text_.size()) text_ += "\r\n";
+  std::string out = std::move(text_);
+  *this = ReportPage();
+  return out;
 }
 
 bool ReportPage::Save(const std::filesystem::path& path, std::string* error) const {

@@ -32,6 +32,8 @@ class ReportPage {
   ReportPage& EndLine();                           // ends the current line
   // The page as UTF-8 with "\r\n" line ends (an unfinished last line is ended).
   std::string Utf8() const;
+  // The same, handed over without a copy: the page is left empty.
+  std::string TakeUtf8();
   // Writes the page in GBK (WriteGbkFile); false with a reason on failure.
   bool Save(const std::filesystem::path& path, std::string* error) const;
   int CurrentColumn() const;  // characters on the current line so far

@@ -33,7 +33,7 @@ std::string SchemeReportText(const Project& p, int s, const std::vector<Row>& ro
   page.Reserve(kTableBytes + rows.size() * kRowBytes);
   ReportOut out(page);
   WriteTable(out, Target::Report, p, s, rows);
-  return page.Utf8();
+  return page.TakeUtf8();
 }
 
 std::vector<WindowLine> SchemeWindowLines(const Project& p, int s, const std::vector<Row>& rows) {
@@ -41,6 +41,16 @@ std::vector<WindowLine> SchemeWindowLines(const Project& p, int s, const std::ve
   out.Reserve(kTableLines + rows.size());
   WriteTable(out, Target::Window, p, s, rows);
   return out.TakeLines();
+}
+
+SchemeTables BuildSchemeTables(const Project& p, int s, const std::vector<Row>& rows) {
+  common::ReportPage page;
+  page.Reserve(kTableBytes + rows.size() * kRowBytes);
+  ReportOut report(page);
+  WindowOut window;
+  window.Reserve(kTableLines + rows.size());
+  WriteTables({{report, Target::Report}, {window, Target::Window}}, p, s, rows);
+  return {page.TakeUtf8(), window.TakeLines()};
 }
 
 RebuiltReport RebuildReport(Project& p) {
@@ -90,8 +100,9 @@ AddedScheme AddScheme(Project& p, Project entry, const std::filesystem::path& fo
   const int s = entry.NS;
   a.error = SolveScheme(entry, s, a.rows);
   if (a.error != SolveError::None) return a;
-  if (!AppendReport(folder, SchemeReportText(entry, s, a.rows), &a.fileError)) return a;
-  a.window = SchemeWindowLines(entry, s, a.rows);
+  SchemeTables tables = BuildSchemeTables(entry, s, a.rows);
+  if (!AppendReport(folder, tables.report, &a.fileError)) return a;
+  a.window = std::move(tables.window);
   p = std::move(entry);
   return a;
 }

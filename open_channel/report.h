@@ -35,6 +35,12 @@ RebuiltReport RebuildReport(Project& p);
 std::string SchemeReportText(const Project& p, int s, const std::vector<Row>& rows);
 // The same table as the main window shows it, with its lead line.
 std::vector<WindowLine> SchemeWindowLines(const Project& p, int s, const std::vector<Row>& rows);
+// Both at once (each value formatted once): what a computed scheme needs.
+struct SchemeTables {
+  std::string report;
+  std::vector<WindowLine> window;
+};
+SchemeTables BuildSchemeTables(const Project& p, int s, const std::vector<Row>& rows);
 
 // Replaces the report in `folder` with `utf8` (GBK, written beside and renamed).
 bool WriteReport(const std::filesystem::path& folder, const std::string& utf8, std::string* error);

@@ -2,6 +2,9 @@
 // with their masks at the separator positions of the report file and of the main window.
 #include "open_channel/tables.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -90,14 +93,6 @@ void WindowOut::Text(std::string_view utf8) {
   pieceEnd_ = column_;
 }
 
-void WindowOut::Number(double v, std::string_view mask) {
-  std::string& piece = PieceHere();
-  const std::size_t before = piece.size();
-  common::AppendFormat(piece, v, mask);  // digits, signs and blanks: one column each
-  column_ += static_cast<int>(piece.size() - before);
-  pieceEnd_ = column_;
-}
-
 void WindowOut::Tab(int column) {
   Open();
   if (column_ > column) {  // past the column: it is reached on the next line
@@ -172,31 +167,63 @@ void WriteHeader(TableOut& out, int kind) {
   }
 }
 
-void WriteRow(TableOut& out, Target target, int kind, const Row& r) {
-  if (!Valid(kind)) return;
-  enum { Qc, J, n, B, H, W, V };
-  const Real values[7] = {r.Qc, r.J, r.n, r.B, r.H, r.W, r.V};
-  const char* const masks[7] = {kQ, kJ, kN, kQ, kQ, kQ, kQ};
-  // The cells of each kind, known quantities first.
-  static const int kCells[7][7] = {
-      {},
-      {Qc, J, n, B, H, W, V},
-      {Qc, J, n, B, H, W, V},
-      {Qc, J, n, H, B, W, V},
-      {J, n, B, H, Qc, W, V},
-      {Qc, n, B, H, J, W, V},
-      {Qc, J, B, H, n, W, V},
-  };
+namespace {
+
+enum Quantity { Qc, J, n, B, H, W, V };
+constexpr const char* kMasks[7] = {kQ, kJ, kN, kQ, kQ, kQ, kQ};
+// The cells of each kind, known quantities first.
+constexpr int kCells[7][7] = {
+    {},
+    {Qc, J, n, B, H, W, V},
+    {Qc, J, n, B, H, W, V},
+    {Qc, J, n, H, B, W, V},
+    {J, n, B, H, Qc, W, V},
+    {Qc, n, B, H, J, W, V},
+    {Qc, J, B, H, n, W, V},
+};
+
+// The texts of a row's values by their masks. A value equal to the one of the row before
+// keeps its text: along a range the known values repeat on every row.
+class RowTexts {
+ public:
+  void Update(const Row& r) {
+    const Real values[7] = {r.Qc, r.J, r.n, r.B, r.H, r.W, r.V};
+    for (int q = 0; q < 7; ++q) {
+      const auto bits = std::bit_cast<std::uint32_t>(values[q]);
+      if (set_[q] && bits == bits_[q]) continue;
+      text_[q].clear();
+      common::AppendFormat(text_[q], values[q], kMasks[q]);
+      bits_[q] = bits;
+      set_[q] = true;
+    }
+  }
+  const std::string& operator[](int q) const { return text_[q]; }
+
+ private:
+  std::array<std::uint32_t, 7> bits_{};
+  std::array<bool, 7> set_{};
+  std::array<std::string, 7> text_;
+};
+
+void WriteCells(TableOut& out, Target target, int kind, const RowTexts& texts) {
   const int lastKnown = kind == kBestSection ? 2 : 3;  // the heavy rule after this cell
   const int* tabs = target == Target::Report ? kReportTabs : kWindowTabs;
   out.Text("    ┃");
   for (int i = 0; i < 7; ++i) {
-    const int q = kCells[kind][i];
-    out.Number(values[q], masks[q]);
+    out.Text(texts[kCells[kind][i]]);
     out.Tab(tabs[i]);
     out.Text(i == lastKnown || i == 6 ? "┃" : "│");
   }
   out.EndLine();
+}
+
+}  // namespace
+
+void WriteRow(TableOut& out, Target target, int kind, const Row& r) {
+  if (!Valid(kind)) return;
+  RowTexts texts;
+  texts.Update(r);
+  WriteCells(out, target, kind, texts);
 }
 
 void WriteBottom(TableOut& out, int kind) {
@@ -227,15 +254,26 @@ void WriteLead(TableOut& out, int kind, int s) {
   out.EndLine();
 }
 
-void WriteTable(TableOut& out, Target target, const Project& p, int s,
-                const std::vector<Row>& rows) {
+void WriteTables(std::initializer_list<TableTarget> targets, const Project& p, int s,
+                 const std::vector<Row>& rows) {
   const int kind = p.E[s];
   if (!Valid(kind)) return;
-  if (target == Target::Window) WriteLead(out, kind, s);
-  WriteTitle(out, s, kind, p.M[s]);
-  WriteHeader(out, kind);
-  for (const Row& row : rows) WriteRow(out, target, kind, row);
-  WriteBottom(out, kind);
+  for (const TableTarget& t : targets) {
+    if (t.target == Target::Window) WriteLead(t.out, kind, s);
+    WriteTitle(t.out, s, kind, p.M[s]);
+    WriteHeader(t.out, kind);
+  }
+  RowTexts texts;
+  for (const Row& row : rows) {
+    texts.Update(row);
+    for (const TableTarget& t : targets) WriteCells(t.out, t.target, kind, texts);
+  }
+  for (const TableTarget& t : targets) WriteBottom(t.out, kind);
+}
+
+void WriteTable(TableOut& out, Target target, const Project& p, int s,
+                const std::vector<Row>& rows) {
+  WriteTables({{out, target}}, p, s, rows);
 }
 
 }  // namespace open_channel

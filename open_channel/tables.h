@@ -2,6 +2,7 @@
 // bottom rule, written to the report page (tabs in characters) or the main window (columns).
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,6 @@ class TableOut {
   virtual void Text(std::string_view utf8) = 0;
   virtual void Tab(int column) = 0;
   virtual void EndLine() = 0;
-  // A number by its mask (Format), written as text.
-  virtual void Number(double v, std::string_view mask) { Text(common::Format(v, mask)); }
 };
 
 // The report file: a column counts one character, whatever its width on screen.
@@ -30,7 +29,6 @@ class ReportOut : public TableOut {
   void Text(std::string_view utf8) override { page_.Text(utf8); }
   void Tab(int column) override { page_.Tab(column); }
   void EndLine() override { page_.EndLine(); }
-  void Number(double v, std::string_view mask) override { page_.Mask(v, mask); }
 
  private:
   common::ReportPage& page_;
@@ -53,7 +51,6 @@ class WindowOut : public TableOut {
   void Text(std::string_view utf8) override;
   void Tab(int column) override;
   void EndLine() override;
-  void Number(double v, std::string_view mask) override;
   // The lines written so far (an unfinished last line included).
   std::vector<WindowLine> Lines() const;
   // The same, handed over: the writer is left empty.
@@ -85,5 +82,14 @@ void WriteLead(TableOut& out, int kind, int s);
 // The whole table of scheme s with the given rows; on the window, with its lead line.
 void WriteTable(TableOut& out, Target target, const Project& p, int s,
                 const std::vector<Row>& rows);
+
+// One destination of a table.
+struct TableTarget {
+  TableOut& out;
+  Target target;
+};
+// The same table written to several destinations at once, each value formatted once.
+void WriteTables(std::initializer_list<TableTarget> targets, const Project& p, int s,
+                 const std::vector<Row>& rows);
 
 }  // namespace open_channel
