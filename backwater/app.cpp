@@ -104,10 +104,6 @@ shell::Profile QuarnelApp::MakeProfile() {
                {"Link", "运算", "Link"},              {"Print", "游览或打印", "Prin"},
                {"mnuHelp", "显示帮助说明书", "mnuHelp"}};
   p.disabledAtLoad = {"mEdit", "Link", "Text", "mnuSave", "mnuSaveAs"};
-  // The small background picture stands in the bottom-right corner, clear of the lines the
-  // add-a-level tool writes from the left edge.
-  p.background = [] { return RiverBackground(false); };
-  p.backgroundCorner = Qt::AlignRight | Qt::AlignBottom;
   p.text1Left = 7000;
   p.guards = {{"Prin", kNotComputed}, {"Clink", kNotComputed}};
   p.viewer.objectName = "Form6";

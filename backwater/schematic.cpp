@@ -91,7 +91,7 @@ void LongSection(QPainter& g) {
 
 }  // namespace
 
-QImage RiverBackground(bool structures) {
+QImage RiverBackground() {
   QImage image(260, 130, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter g(&image);
@@ -99,9 +99,7 @@ QImage RiverBackground(bool structures) {
   const QColor pale(200, 212, 240), water(228, 236, 250);
   // The bed rises upstream (to the right).
   auto bed = [](double x) { return 112 - 0.1 * x; };
-  const QPolygonF surface = structures
-      ? QPolygonF({{10, 70}, {92, 64}, {96, 58}, {170, 53}, {176, 44}, {250, 39}})
-      : QPolygonF({{10, 66}, {250, 42}});
+  const QPolygonF surface({{10, 70}, {92, 64}, {96, 58}, {170, 53}, {176, 44}, {250, 39}});
   QPolygonF wet = surface;
   wet << QPointF(250, bed(250)) << QPointF(10, bed(10));
   g.setPen(Qt::NoPen);
@@ -110,16 +108,14 @@ QImage RiverBackground(bool structures) {
   g.setBrush(Qt::NoBrush);
   g.setPen(QPen(pale, 1.5));
   g.drawPolyline(surface);
-  if (structures) {
-    // A bridge deck on two piers, and a weir with its rounded crest across the bed.
-    g.fillRect(QRectF(84, 46, 28, 5), pale);
-    for (double x : {88.0, 104.0}) g.fillRect(QRectF(x, 51, 4, bed(x) - 51), pale);
-    QPainterPath weir;
-    weir.moveTo(160, bed(160));
-    weir.quadTo(166, 51, 172, 50);
-    weir.quadTo(178, 51, 184, bed(184));
-    g.fillPath(weir, pale);
-  }
+  // A bridge deck on two piers, and a weir with its rounded crest across the bed.
+  g.fillRect(QRectF(84, 46, 28, 5), pale);
+  for (double x : {88.0, 104.0}) g.fillRect(QRectF(x, 51, 4, bed(x) - 51), pale);
+  QPainterPath weir;
+  weir.moveTo(160, bed(160));
+  weir.quadTo(166, 51, 172, 50);
+  weir.quadTo(178, 51, 184, bed(184));
+  g.fillPath(weir, pale);
   g.setPen(QPen(pale, 3, Qt::SolidLine, Qt::RoundCap));
   g.drawLine(QPointF(10, bed(10)), QPointF(250, bed(250)));
   // The flow: an arrow above the water, downstream to the left.

@@ -35,10 +35,9 @@ class SchematicWindow : public platform::Form {
   std::function<void()> showMain_;
 };
 
-// The main window's small background picture: a faint river along, its water surface rising
-// upstream, with a bridge and a weir (the water stepping up at each) when `structures`; on a
-// transparent ground so that it stands on the window's white or dark-blue background.
-QImage RiverBackground(bool structures);
+// Pellisk's small main-window background picture: a faint river along, its water surface rising
+// upstream, with a bridge and a weir (the water stepping up at each); on a transparent ground so that it stands on the window's white or dark-blue background.
+QImage RiverBackground();
 
 platform::Form* MakeSchematic(std::function<void()> showMain);
 

@@ -119,7 +119,7 @@ shell::Profile PelliskApp::MakeProfile() {
                {"mnuHelp", "显示帮助", "mnuHelp"}};
   // The small background picture stands in the bottom-right corner, clear of the lines the
   // computation and the add-a-level tool write from the left edge.
-  p.background = [] { return backwater::RiverBackground(true); };
+  p.background = [] { return backwater::RiverBackground(); };
   p.backgroundCorner = Qt::AlignRight | Qt::AlignBottom;
   p.text1Left = 7000;
   p.scaleWidth = 8130 / 0.6749997;

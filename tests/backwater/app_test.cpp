@@ -67,10 +67,8 @@ TEST_F(QuarnelTest, StartStateAndTheCommandsThatNeedAProject) {
     EXPECT_FALSE(Enabled(item)) << item;
   for (const char* item : {"mnuNew", "mnuOpen", "mnuHelp", "pict", "Quit"}) EXPECT_TRUE(Enabled(item)) << item;
   EXPECT_EQ(main->windowTitle(), "河道Quarnel");
-  // The small background picture, in the window's bottom-right corner.
-  const QRect picture = main->PageBox()->BackgroundRect();
-  ASSERT_FALSE(picture.isEmpty());
-  EXPECT_EQ(picture.bottomRight(), main->PageBox()->rect().bottomRight());
+  // Quarnel's main window is plain white: no background picture.
+  EXPECT_TRUE(main->PageBox()->BackgroundRect().isEmpty());
   // The toolbar reaches the commands whatever their menus say; each refuses by itself.
   for (const char* key : {"Data2", "Link", "Save"}) main->Dispatch(key);
   main->Run("mnuSaveAs");
