@@ -76,6 +76,7 @@ struct ValueBox {
   const char* message;
   const char* prompt;
   double labelShift = 0;  // a long label starts this far left of its box
+  double labelRise = 0;   // a label left of its box stands this far lower (up: negative)
 };
 
 // Box order is field order and tab order.
@@ -119,7 +120,8 @@ const ValueBox kBoxes[] = {
     {"Text18", &WallData::F2, 5280, 3960, 735, "反斜挖土摩擦角F2", LabelAt::Above, 1600, "度",
      "墙背下部反斜挖土的摩擦角 f2 未输入,补输！", "请补输墙背下部反斜挖土摩擦角(单位:度)       F2="},
     {"Text19", &WallData::B, 5280, 580, 735, "背顶填土角B", LabelAt::Left, 1150, "度",
-     "墙顶背填土角 b 未输入,补输！", "请补输输入墙背上部填土倾角 (单位:度)          B="},
+     "墙顶背填土角 b 未输入,补输！", "请补输输入墙背上部填土倾角 (单位:度)          B=", 0,
+     -200},
 };
 
 constexpr double kBoxHeight = 270;
@@ -139,7 +141,7 @@ std::vector<Control> ValuesControls() {
     const QString name = QStringLiteral("Label%1").arg(++n);
     const bool above = b.at == LabelAt::Above;
     const double left = (above ? b.left : b.left - b.labelWidth - 30) + b.labelShift;
-    const double top = above ? b.top - 240 : b.top;
+    const double top = (above ? b.top - 240 : b.top) + b.labelRise;
     c.push_back({name, Kind::Label, QString::fromUtf8(b.label), left, top, b.labelWidth, 240, {},
                  0, false, {}, QColor(255, 255, 0), false, "Picture1"});
     if (*b.unit)
@@ -183,16 +185,22 @@ void BalanceValuesForm::Cancel() { shell::CancelDialog(this); }
 
 QImage BalanceSectionPicture() {
   // 8055 × 5175 twips at 15 twips to the pixel; drawn in twips through the painter's scale.
+  // The lines keep clear of the labels Form6 puts on the picture: heights at the right of the
+  // soil, the base plate's top above "底板自重C3", the base width above the friction label.
   QImage img(537, 345, QImage::Format_RGB32);
   img.fill(QColor(0, 0, 160));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(1.0 / 15, 1.0 / 15);
+  const double crest = 720, slopes = 1800, platform = 2850, plate = 3700, base = 4350;
+  const double toe = 450, heel = 3400;
   // The wall: toe at the left, crest, two back slopes, platform, reversed back, base plate.
-  const QPolygonF wall{{1100, 720},  {1500, 720},  {1900, 1800}, {2500, 2700}, {3450, 2700},
-                       {3150, 3900}, {3150, 4300}, {450, 4300},  {450, 3900},  {750, 3900}};
-  QPolygonF soil{{1500, 720}, {4900, 720}, {4900, 4300}, {3150, 4300}, {3150, 3900},
-                 {3450, 2700}, {2500, 2700}, {1900, 1800}};
+  const QPolygonF wall{{1100, crest}, {1500, crest},    {1900, slopes}, {3000, platform},
+                       {3450, platform}, {3150, plate}, {heel, plate},  {heel, base},
+                       {toe, base},     {toe, plate},   {750, plate}};
+  const QPolygonF soil{{1500, crest},  {4900, crest},   {4900, base},   {heel, base},
+                       {heel, plate},  {3150, plate},   {3450, platform}, {3000, platform},
+                       {1900, slopes}};
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(110, 75, 35));
   p.drawPolygon(soil);
@@ -200,27 +208,25 @@ QImage BalanceSectionPicture() {
   p.setPen(QPen(Qt::white, 30));
   p.drawPolygon(wall);
   p.setPen(QPen(QColor(80, 80, 80), 15, Qt::DashLine));
-  p.drawLine(QPointF(450, 3900), QPointF(3150, 3900));  // top of the base plate
+  p.drawLine(QPointF(toe, plate), QPointF(3150, plate));  // top of the base plate
   // Pointer lines from the small boxes at the top to the widths they denote.
   p.setPen(QPen(QColor(255, 255, 0), 15));
-  const double xs[] = {450, 1100, 1500, 1900, 2500, 3450};
-  for (double x : xs) p.drawLine(QPointF(x, 560), QPointF(x, 720));
-  p.drawLine(QPointF(450, 560), QPointF(3450, 560));
+  const double xs[] = {toe, 1100, 1500, 1900, 3000, 3450};
+  for (double x : xs) p.drawLine(QPointF(x, 560), QPointF(x, crest));
+  p.drawLine(QPointF(toe, 560), QPointF(3450, 560));
   p.setPen(QPen(QColor(0, 255, 255), 15));
-  p.drawLine(QPointF(1100, 620), QPointF(1300, 620));  // B0
-  p.drawLine(QPointF(680, 540), QPointF(680, 620));    // B1
-  p.drawLine(QPointF(2720, 540), QPointF(3200, 2680)); // B5 to the platform
-  p.drawLine(QPointF(5280, 720), QPointF(4900, 720));  // backfill slope B
-  // Heights at the right and the left.
+  p.drawLine(QPointF(1100, 620), QPointF(1300, 620));       // B0
+  p.drawLine(QPointF(680, 540), QPointF(680, 620));         // B1
+  p.drawLine(QPointF(3200, 540), QPointF(3250, 2830));      // B5 to the platform
+  p.drawLine(QPointF(5280, crest), QPointF(4900, crest));   // backfill slope B
+  // Heights: the whole at the left, the four parts at the right of the soil.
   p.setPen(QPen(QColor(0, 255, 0), 15));
-  p.drawLine(QPointF(300, 720), QPointF(300, 3900));       // H0
-  p.drawLine(QPointF(3700, 1800), QPointF(3700, 1800));
-  p.drawLine(QPointF(3600, 720), QPointF(3600, 1800));     // H4
-  p.drawLine(QPointF(3750, 1800), QPointF(3750, 2700));    // H3
-  p.drawLine(QPointF(3750, 2700), QPointF(3750, 3900));    // H2
-  p.drawLine(QPointF(3700, 3900), QPointF(3700, 4300));    // H1
-  p.drawLine(QPointF(450, 4480), QPointF(3150, 4480));     // BD
-  p.drawLine(QPointF(750, 3850), QPointF(1100, 3850));     // B2
+  p.drawLine(QPointF(300, crest), QPointF(300, plate));     // H0
+  p.drawLine(QPointF(4700, crest), QPointF(4700, base));    // H4, H3, H2, H1
+  for (double y : {crest, slopes, platform, plate, base})
+    p.drawLine(QPointF(4620, y), QPointF(4780, y));
+  p.drawLine(QPointF(toe, 4400), QPointF(heel, 4400));      // BD
+  p.drawLine(QPointF(750, 3650), QPointF(1100, 3650));      // B2
   return img;
 }
 

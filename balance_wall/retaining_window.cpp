@@ -42,6 +42,7 @@ shell::Profile WallProfile(WallProgram program, const QString& name, const QStri
   shell::Profile p;
   p.name = name;
   p.caption = caption;
+  p.minMaxButtons = false;
   p.menus = shell::FileMenuRows();
   shell::ViewerProfile& v = p.viewer;
   v.printTop = QStringLiteral("打 印");

@@ -24,7 +24,7 @@ namespace wall {
 shell::HelpProfile WallHelpProfile(WallProgram program, const QString& objectName);
 
 // The start of a wall program's profile, what both programs show alike: `name` and `caption`,
-// the file menu's 新建, 打开, 保存 and 另存为, the toolbar pictures, the results window's
+// a main window without minimise and maximise buttons, the file menu's 新建, 打开, 保存 and 另存为, the toolbar pictures, the results window's
 // printing items ("打 印", its set-up, "宋体" 12 pt) and the help window `helpObject`, opened
 // by the menu "Help" at the top-left corner. The program adds its own menus, toolbar, guards
 // and results pages.

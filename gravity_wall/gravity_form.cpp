@@ -3,7 +3,9 @@
 #include "gravity_wall/gravity_form.h"
 
 #include <QPainter>
+#include <QLabel>
 #include <QPushButton>
+#include <cstring>
 
 #include "balance_wall/reentry_form.h"
 #include "balance_wall/wall_boxes.h"
@@ -23,45 +25,46 @@ struct Row {
   Real WallData::*field;  // nullptr: the project name C$
   double top;
   const char* label;
+  const char* symbol;  // "B0=" right of the label, against the box; "" for none
   const char* unit;
   const char* message;
   const char* prompt;
 };
 
 const Row kRows[] = {
-    {"Text0", nullptr, 5040, "工程名称 ：", "最好不超过五个汉字：", "工程名称 C$ 未输入,补输！",
+    {"Text0", nullptr, 5040, "工程名称 ：", "", "最好不超过五个汉字：", "工程名称 C$ 未输入,补输！",
      "请补输工程名称(最好五个汉字)               C$="},
-    {"Text1", &WallData::B0, 5400, "墙顶宽    B0=", "单位：米", "墙顶宽 B0 未输入,补输！",
+    {"Text1", &WallData::B0, 5400, "墙顶宽", "B0=", "单位：米", "墙顶宽 B0 未输入,补输！",
      "请补输墙顶宽     (单位:米)                  B0="},
-    {"Text2", &WallData::B1, 5760, "前址宽    B1=", "单位：米", "前址宽 B1 未输入,补输！",
+    {"Text2", &WallData::B1, 5760, "前址宽", "B1=", "单位：米", "前址宽 B1 未输入,补输！",
      "请补输前址宽     (单位:米)                  B1="},
-    {"Text3", &WallData::B2, 120, "前坡斜宽          B2=", "单位：米", "前坡斜宽 B2 未输入,补输！",
+    {"Text3", &WallData::B2, 120, "前坡斜宽", "B2=", "单位：米", "前坡斜宽 B2 未输入,补输！",
      "请补输前坡斜宽   (单位:米)                  B2="},
-    {"Text4", &WallData::B3, 480, "后坡上部宽        B3=", "单位：米",
+    {"Text4", &WallData::B3, 480, "后坡上部宽", "B3=", "单位：米",
      "后坡上部宽 B3 未输入.补输！", "请补输后坡上部宽 (单位:米)                  B3="},
-    {"Text5", &WallData::B4, 840, "后坡下部宽        B4=", "单位：米",
+    {"Text5", &WallData::B4, 840, "后坡下部宽", "B4=", "单位：米",
      "后坡下部宽 B4 未输入.补输！", "请补输后坡下部宽 (单位:米)                  B4="},
-    {"Text6", &WallData::B5, 1200, "后址宽            B5=", "单位：米", "后址宽 B5 未输入.补输！",
+    {"Text6", &WallData::B5, 1200, "后址宽", "B5=", "单位：米", "后址宽 B5 未输入.补输！",
      "请补输入后址宽     (单位:米)                  B5="},
-    {"Text7", &WallData::H0, 1560, "档墙全高          H0=", "单位：米",
+    {"Text7", &WallData::H0, 1560, "档墙全高", "H0=", "单位：米",
      "挡墙全高 H0 未输入 ,补输！", "请补输入挡墙全高   (单位:米)                  H0="},
-    {"Text8", &WallData::H1, 1920, "档墙底版厚        H1=", "单位：米",
+    {"Text8", &WallData::H1, 1920, "档墙底版厚", "H1=", "单位：米",
      "挡墙底板厚 H1 未输入, 补输！", "请补输入挡墙底板厚 (单位:米)                  H1="},
-    {"Text9", &WallData::H3, 2280, "墙背斜坡下部高    H3=", "单位：米",
+    {"Text9", &WallData::H3, 2280, "墙背斜坡下部高", "H3=", "单位：米",
      "墙背斜坡下部高 H3 未输入,补输！", "请补输入墙背斜坡下部高(单位:米)               H3="},
-    {"Text10", &WallData::H4, 2640, "墙背斜坡上部高    H4=", "单位：米",
+    {"Text10", &WallData::H4, 2640, "墙背斜坡上部高", "H4=", "单位：米",
      "墙背斜坡上部高 H4 未输入,补输！", "请补输入墙背斜坡上部高(单位:米)               H4="},
-    {"Text11", &WallData::C0, 3000, "墙身圬工自重      C0=", "单位：吨/立米",
+    {"Text11", &WallData::C0, 3000, "墙身圬工自重", "C0=", "单位：吨/立米",
      "墙身砌石体自重 C0 未输入,补输！", "请补输入墙身砌石体自重(单位:吨/立米)          C0="},
-    {"Text12", &WallData::C1, 3360, "墙背填土湿重      C1=", "单位：吨/立米",
+    {"Text12", &WallData::C1, 3360, "墙背填土湿重", "C1=", "单位：吨/立米",
      "墙背填土湿重 C1 未输入,补输！", "请补输入墙背填土湿重  (单位:吨/立米)          C1="},
-    {"Text13", &WallData::C3, 3720, "墙底板圬工自重    C3=", "单位：吨/立米",
+    {"Text13", &WallData::C3, 3720, "墙底板圬工自重", "C3=", "单位：吨/立米",
      "墙底板砼自重 C3 未输入,补输！", "请补输入墙底板自重   (单位:吨/立米)           C3="},
-    {"Text14", &WallData::f, 4080, "墙身与基础摩擦系数 f=", "", "墙身与基础摩擦系数 f 未输入,补输！",
+    {"Text14", &WallData::f, 4080, "墙身与基础摩擦系数", "f=", "", "墙身与基础摩擦系数 f 未输入,补输！",
      "请补输入墙身与基础摩擦系数                      F="},
-    {"Text15", &WallData::F1, 4440, "墙背填土磨擦角    F1=   ", "单位：度",
+    {"Text15", &WallData::F1, 4440, "墙背填土磨擦角", "F1=", "单位：度",
      "墙背填土摩擦角 f1 未输入,补输！", "请补输入墙背填土摩擦角 (单位:度)              F1="},
-    {"Text16", &WallData::B, 4800, "墙顶背填土角度     B=   ", "单位：度",
+    {"Text16", &WallData::B, 4800, "墙顶背填土角度", "B=", "单位：度",
      "墙顶背填土角 b 未输入,补输！", "请补输入输入墙背上部填土倾角 (单位:度)          B="},
 };
 
@@ -83,9 +86,16 @@ std::vector<Control> FormControls() {
     ++n;
     const bool left = r.top >= 5040;
     const double labelX = left ? 120 : 5400;
-    const double labelW = left ? 1200 : 1900;
+    const double boxX = left ? 1320 : 7320;
+    // The symbol in a Latin font as large as the Chinese names read: the Song font's own
+    // Latin letters are a third smaller than its ideographs.
+    const double symbolW = std::strlen(r.symbol) > 2 ? 420 : 270;
+    const double labelW = (*r.symbol ? boxX - symbolW - 30 : boxX) - labelX;
     c.push_back({QStringLiteral("Label%1").arg(n), Kind::Label, QString::fromUtf8(r.label), labelX,
                  r.top, labelW, kBoxHeight});
+    if (*r.symbol)
+      c.push_back({QStringLiteral("Symbol%1").arg(n), Kind::Label, QString::fromUtf8(r.symbol),
+                   boxX - symbolW - 15, r.top - 15, symbolW, kBoxHeight + 15, "Arial", 10.5});
     if (*r.unit) {
       const double w = r.field == nullptr ? 1575 : 975;
       const double ux = left ? 1320 + w + 60 : 8280;
@@ -106,6 +116,9 @@ GravityForm::GravityForm(WallData& data, QWidget* parent)
       data_(data) {
   shell::SetBackColor(this, QColor(255, 128, 255));
   SetPicture(QString(), GravitySectionPicture());
+  for (int n = 1; n <= static_cast<int>(std::size(kRows)); ++n)
+    if (auto* symbol = Get<QLabel>(QStringLiteral("Symbol%1").arg(n)))
+      symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // Load: empty boxes for a new input, the stored values in check mode.
   QPushButton* ok = Get<QPushButton>("Command1");

@@ -35,6 +35,9 @@ MainWindow::MainWindow(const Profile& profile, QWidget* parent)
     : QMainWindow(parent), profile_(profile) {
   setObjectName("Form1");
   setWindowTitle(profile_.caption);
+  if (!profile_.minMaxButtons)
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
   pageBox_ = new platform::PictureBox(this);
   pageBox_->setObjectName("Page");

@@ -169,6 +169,10 @@ struct SchematicProfile {
 struct Profile {
   QString name;           // the program's name ("frame"), the default message title
   QString caption;        // Form1's caption
+  // false: Form1's title bar has a close button only, no minimise or maximise button. It stays
+  // an ordinary window with its taskbar entry: a tool window has none on a Linux desktop and is
+  // easily lost behind the others.
+  bool minMaxButtons = true;
   Startup startup;
 
   // Form1

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <map>
+#include <set>
 
 #include "balance_wall/balance_app.h"
 #include "balance_wall/balance_form.h"
@@ -393,8 +395,10 @@ TEST_F(OstrakeTest, GuardsResultsWindowAndItsPrinterSetup) {
   EXPECT_EQ(ui.Messages(), QStringList{"已设置,可指定打印页,进行打印."});
 }
 
-// The menu bar as the engineer sees it, and the toolbar's keys with their tips.
-TEST_F(OstrakeTest, MenuCaptionsAndToolbarTips) {
+// The main window's title bar (a close button only, the taskbar entry kept), the menu bar as
+// the engineer sees it, and the toolbar's keys with their tips.
+TEST_F(OstrakeTest, TitleBarMenuCaptionsAndToolbarTips) {
+  EXPECT_EQ(testing_support::TitleBar(program.Main()), QStringList{"close"});
   QStringList tree;
   for (QAction* top : program.Main().menuBar()->actions()) {
     QString entry = top->text();
@@ -434,6 +438,28 @@ TEST(OstrakeForm6, NoLabelCoversABox) {
       EXPECT_FALSE(l.intersects(b)) << label->text().toStdString() << " covers "
                                     << box->objectName().toStdString();
     }
+  }
+}
+
+// Every label of Form6 stands on one plain colour of the wall picture, the wall's, the soil's
+// or the background's: no outline, dimension line or pointer runs under its text.
+TEST(OstrakeForm6, LabelsStandClearOfThePicturesLines) {
+  WallData d;
+  wall::BalanceValuesForm form(d);
+  auto* picture = form.findChild<QWidget*>("Picture1");
+  ASSERT_NE(picture, nullptr);
+  const QImage image = wall::BalanceSectionPicture();
+  const double sx = double(image.width()) / picture->width();
+  const double sy = double(image.height()) / picture->height();
+  for (QLabel* label : picture->findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || label->parentWidget() != picture) continue;
+    const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    const QRect r(label->pos(), QSize(std::min(textWidth, label->width()), label->height()));
+    std::set<QRgb> colours;
+    for (int y = int(r.top() * sy); y <= int(r.bottom() * sy); ++y)
+      for (int x = int(r.left() * sx); x <= int(r.right() * sx); ++x)
+        if (image.rect().contains(x, y)) colours.insert(image.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1u) << label->text().toStdString();
   }
 }
 

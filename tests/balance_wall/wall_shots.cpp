@@ -1,5 +1,6 @@
-// Screenshots of the two wall programs' section drawings under xvfb (not a test): the example
-// wall opened and computed, the drawing window browsed on screen, then printed to a PDF file.
+// Screenshots of the two wall programs under xvfb (not a test): the main window, the example
+// wall opened and shown in its input form, computed, the section drawing browsed on screen,
+// then printed to a PDF file.
 // Usage: wall_shots Ostrake|Vintrel program-folder shots-folder [project-file]
 #include <QApplication>
 #include <QDir>
@@ -8,8 +9,10 @@
 #include <memory>
 
 #include "balance_wall/balance_app.h"
+#include "balance_wall/balance_form.h"
 #include "balance_wall/wall_file.h"
 #include "gravity_wall/gravity_app.h"
+#include "gravity_wall/gravity_form.h"
 #include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/ui.h"
@@ -40,13 +43,27 @@ wall::WallData Example(bool balance) {
   return d;
 }
 
-// Opens, computes and draws; the drawing window browsed, then printed.
-template <class App>
+// The input form of the values in check mode, the project's values in its boxes.
+template <class Form>
+void ShootForm(wall::WallData data, const QString& path) {
+  data.Mode = 1;
+  Form form(data);
+  form.show();
+  Settle();
+  form.grab().save(path);
+  std::printf("shot %s\n", path.toUtf8().constData());
+}
+
+// The main window as it opens; then opens, computes and draws: the drawing window browsed,
+// then printed.
+template <class App, class Form>
 void Shoot(const QString& compute, const QString& shots, const QString& tag) {
   shell::MainWindow main(App::MakeProfile());
   App program(main);
   main.showMaximized();
+  Screen(shots + "/" + tag + "_main.png");
   main.Dispatch("Open");
+  ShootForm<Form>(program.Data(), shots + "/" + tag + "_form.png");
   main.Dispatch(compute);
   main.Dispatch("Pic");
   shell::SheetWindow* w = program.Drawing();
@@ -82,9 +99,9 @@ int main(int argc, char* argv[]) {
   ShotUi ui(project);
   platform::SetUi(&ui);
   if (balance)
-    Shoot<wall::BalanceApp>("Out", shots, name);
+    Shoot<wall::BalanceApp, wall::BalanceValuesForm>("Out", shots, name);
   else
-    Shoot<wall::GravityApp>("Link", shots, name);
+    Shoot<wall::GravityApp, wall::GravityForm>("Link", shots, name);
   platform::SetUi(nullptr);
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -486,9 +488,11 @@ TEST_F(VintrelTest, HelpWindowShowsItsOwnTextOverAnOlderHelpFile) {
   EXPECT_EQ(box->toPlainText(), "edited");
 }
 
-// The menus, all enabled from the start, and the toolbar: each key with its tip runs its own
-// handler, seen by what that handler asks or says first.
-TEST_F(VintrelTest, MenusAndToolbarKeysReachTheirHandlers) {
+// The main window's title bar (a close button only, the taskbar entry kept), the menus, all
+// enabled from the start, and the toolbar: each key with its tip runs its own handler, seen by
+// what that handler asks or says first.
+TEST_F(VintrelTest, TitleBarMenusAndToolbarKeysReachTheirHandlers) {
+  EXPECT_EQ(testing_support::TitleBar(program.Main()), QStringList{"close"});
   EXPECT_EQ(MenuTree(program.Main()),
             (QStringList{"文件(&F)[新建|打开|保存|另存为|退出]", "校对", "运算",
                          "成果[游览或打印成果|显示或打印成果图]", "帮助[使用说明]"}));
@@ -543,6 +547,51 @@ TEST_F(VintrelTest, QuitFromMenuAndToolbar) {
   program.Main().Dispatch("Quit");
   program.Main().Dispatch("quit");  // keys are compared with their letter case
   EXPECT_EQ(quits, 2);
+}
+
+// Each value's symbol ("B2=", "f=") reads as large as the Chinese name of its row: capital
+// letters at least 0.7 of an ideograph's height (as in any fitting Latin and Chinese pair),
+// shown whole, between its name and its box and covering neither.
+TEST(VintrelForm2, SymbolsReadAsLargeAsTheChineseNames) {
+  WallData d;
+  wall::GravityForm form(d);
+  const auto labels = form.findChildren<QLabel*>();
+  auto labelWith = [&](const QString& text, bool symbol) -> QLabel* {
+    for (QLabel* l : labels) {
+      const QString t = l->text().simplified();
+      if (symbol ? t.endsWith(text) : t.startsWith(text)) return l;
+    }
+    return nullptr;
+  };
+  auto rect = [&](const QWidget* w) { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
+  const struct {
+    const char* name;
+    const char* symbol;
+    const char* box;
+  } rows[] = {{"墙顶宽", "B0=", "Text1"},          {"前址宽", "B1=", "Text2"},
+              {"前坡斜宽", "B2=", "Text3"},        {"档墙全高", "H0=", "Text7"},
+              {"墙背斜坡上部高", "H4=", "Text10"}, {"墙底板圬工自重", "C3=", "Text13"},
+              {"墙身与基础摩擦系数", "f=", "Text14"}, {"墙背填土磨擦角", "F1=", "Text15"},
+              {"墙顶背填土角度", "B=", "Text16"}};
+  for (const auto& r : rows) {
+    const QString name = QString::fromUtf8(r.name), symbol = QString::fromUtf8(r.symbol);
+    SCOPED_TRACE(symbol.toStdString());
+    QLabel* nameLabel = labelWith(name, false);
+    QLabel* symbolLabel = labelWith(symbol, true);
+    auto* box = form.findChild<QLineEdit*>(r.box);
+    ASSERT_TRUE(nameLabel && symbolLabel && box);
+    const QFontMetricsF chinese(nameLabel->font()), latin(symbolLabel->font());
+    const double ideograph = chinese.tightBoundingRect(name.left(1)).height();
+    const double capital = latin.tightBoundingRect(symbol.left(1).toUpper()).height();
+    EXPECT_GE(capital, 0.7 * ideograph) << capital << " against " << ideograph;
+    EXPECT_GE(symbolLabel->font().pointSizeF(), nameLabel->font().pointSizeF());
+    EXPECT_LE(latin.horizontalAdvance(symbol), symbolLabel->width());
+    EXPECT_LE(rect(symbolLabel).right(), rect(box).left());
+    if (symbolLabel != nameLabel) {
+      EXPECT_LE(rect(nameLabel).left() + chinese.horizontalAdvance(name),
+                rect(symbolLabel).right() - latin.horizontalAdvance(symbol));
+    }
+  }
 }
 
 // The section drawing as the lines and texts of its sheet: outline from the crest around the

@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "tests/shell/test_profile.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/widgets.h"
 
 namespace {
 
@@ -127,6 +128,29 @@ TEST(Startup, WithoutTitleWindowFormOneOpensAtOnce) {
   ASSERT_NE(s.main, nullptr);
   EXPECT_TRUE(s.main->isVisible());
   Clean(s);
+}
+
+// A program may leave the minimise and maximise buttons off its main window; it keeps its
+// close button and its taskbar entry (an ordinary window, no tool window), and opens maximised.
+TEST(Startup, MainWindowsTitleBarButtonsAsTheProfileSays) {
+  const struct {
+    bool minMaxButtons;
+    QStringList buttons;
+  } cases[] = {{true, {"minimise", "maximise", "close"}}, {false, {"close"}}};
+  for (const auto& c : cases) {
+    testing_support::ScriptedUi ui;
+    ui.Install();
+    shell::Profile p = shell_test::TestProfile();
+    p.minMaxButtons = c.minMaxButtons;
+    p.startup.title.reset();
+    StepClock clock;
+    shell::Started s = shell::Main(p, {}, clock);
+    ASSERT_NE(s.main, nullptr);
+    EXPECT_EQ(testing_support::TitleBar(*s.main), c.buttons) << c.minMaxButtons;
+    EXPECT_TRUE(s.main->isMaximized());
+    EXPECT_EQ(s.main->windowTitle(), "外壳测试");
+    Clean(s);
+  }
 }
 
 }  // namespace

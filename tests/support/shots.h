@@ -3,6 +3,7 @@
 // whole screen once pending window events have run.
 #pragma once
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <cstdio>
@@ -32,8 +33,12 @@ inline void Settle() {
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
 }
 
+// Events for a quarter of a second first: under a window manager a window is mapped, framed
+// and painted in several round trips.
 inline void Screen(const QString& path) {
-  Settle();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 250) Settle();
   QProcess::execute("import", {"-window", "root", path});
   std::printf("shot %s\n", path.toUtf8().constData());
 }

@@ -89,6 +89,20 @@ void Trigger(QWidget* root, const QString& name) {
   a->trigger();
 }
 
+QStringList TitleBar(const QWidget& window) {
+  const Qt::WindowFlags f = window.windowFlags();
+  // Without the customise hint the window manager gets every button of the window's kind.
+  auto has = [&](Qt::WindowType hint) {
+    return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(hint);
+  };
+  QStringList words;
+  if (has(Qt::WindowMinimizeButtonHint)) words << "minimise";
+  if (has(Qt::WindowMaximizeButtonHint)) words << "maximise";
+  if (has(Qt::WindowCloseButtonHint)) words << "close";
+  if (window.windowType() == Qt::Tool) words << "tool window";
+  return words;
+}
+
 TempProgramFolder::TempProgramFolder() {
   auto dir = std::make_unique<QTemporaryDir>();
   EXPECT_TRUE(dir->isValid()) << "cannot make a temporary folder";

@@ -25,6 +25,10 @@ void Click(QWidget* root, const QString& name);
 // Triggers a menu item; fails the test when missing or disabled.
 void Trigger(QWidget* root, const QString& name);
 
+// The buttons the window manager is asked to put on a top-level window's title bar, in the
+// words "minimise", "maximise", "close"; and "tool window" when it would lose its taskbar entry.
+QStringList TitleBar(const QWidget& window);
+
 // A fresh temporary folder removed at the end of the test; also the program folder
 // while it lives (platform::SetProgramFolder), restoring the previous one after.
 class TempProgramFolder {
