@@ -16,6 +16,7 @@
 #include "backwater/step.h"
 #include "backwater/viewer_pages.h"
 #include "backwater/walk.h"
+#include "common/messages.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
@@ -26,11 +27,11 @@ namespace {
 
 using platform::TheUi;
 
-const QString kError = QStringLiteral("出错窗口");
-const QString kInfo = QStringLiteral("提示框");
-const QString kChoice = QStringLiteral("选择框");
+const QString kError = QString::fromUtf8(common::kErrorTitle);
+const QString kInfo = QString::fromUtf8(common::kInfoTitle);
+const QString kChoice = QString::fromUtf8(common::kChoiceTitle);
 const QString kNoProject = QStringLiteral("文件未打开或其它错误，退出后纠正");
-const QString kNotComputed = QStringLiteral("文件未运行或其它错误，退出后纠正");
+const QString kNotComputed = QString::fromUtf8(common::kNotRun);
 const QString kFilter = QString::fromUtf8(kFileFilter);
 const QStringList kProjectMenus = {"mEdit", "Link", "mnuSave", "mnuSaveAs"};
 
@@ -240,7 +241,7 @@ void QuarnelApp::Compute() {
 // ---- add-a-level tool
 
 void QuarnelApp::AddOneLevel(Project& work, int* section, Real* height) {
-  const QString input = QStringLiteral("输入框");
+  const QString input = QString::fromUtf8(common::kInputTitle);
   *section = AskWhole(QStringLiteral("输入要加高的断面号数  No="), input, *section, [&work](double v) {
     return Q(SectionProblem(work, static_cast<int>(v)));
   });
@@ -252,7 +253,7 @@ void QuarnelApp::AddOneLevel(Project& work, int* section, Real* height) {
                       return ProposeLevel(work, s, h, &r, &why) ? QString() : Q(why);
                     });
   const QString at = QStringLiteral("校对第%1断面第%2").arg(s).arg(r.level);
-  const QString check = QStringLiteral("校对框");
+  const QString check = QString::fromUtf8(common::kCheckTitle);
   const Real top = work.Z(s, r.top);
   const Real z = AskReal(at + "级加高后最高级的水位高程(单位:米),=", check, r.z, [top](double v) {
     return v > top ? QString() : QStringLiteral("加高后的高程须高于现最高级的 %1").arg(top);

@@ -2,6 +2,7 @@
 #include "backwater/profile_window.h"
 
 #include "backwater/profile_drawing.h"
+#include "common/messages.h"
 
 namespace backwater {
 
@@ -19,7 +20,7 @@ shell::SheetWindowProfile ProfileWindow(std::function<bool()> ready,
             shell::SheetItem("打 印", "Prin", "打印水面线", "comm2", build, draw::Target::Printer, true),
             shell::ExitItem("退 出", "comm3", "", "comm3")};
   s.ready = std::move(ready);
-  s.notReady = QStringLiteral("文件未运行或其它错误，退出后纠正");
+  s.notReady = QString::fromUtf8(common::kNotRun);
   return s;
 }
 

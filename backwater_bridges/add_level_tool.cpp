@@ -9,6 +9,7 @@
 #include "backwater_bridges/app.h"
 #include "backwater_bridges/project_file.h"
 #include "backwater_bridges/window_texts.h"
+#include "common/messages.h"
 #include "common/numtext.h"
 #include "platform/ui.h"
 
@@ -23,12 +24,13 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 // A number in the print form: a blank for the sign, the short form, a blank.
 QString N(double v) { return Q(common::PrintNum(v)); }
 
-const QString kInput = QStringLiteral("输入框");
-const QString kCheck = QStringLiteral("校对框");
-const QString kChoice = QStringLiteral("选择框");
+const QString kInput = QString::fromUtf8(common::kInputTitle);
+const QString kCheck = QString::fromUtf8(common::kCheckTitle);
+const QString kChoice = QString::fromUtf8(common::kChoiceTitle);
 
 void Error(const QString& text) {
-  TheUi().Message(text, platform::OkOnly, platform::Exclamation, QStringLiteral("出错窗口"));
+  TheUi().Message(text, platform::OkOnly, platform::Exclamation,
+                  QString::fromUtf8(common::kErrorTitle));
 }
 
 QString NotNegative(double v) { return v >= 0 ? QString() : QStringLiteral("槽宽不能为负数"); }

@@ -20,6 +20,7 @@
 #include "backwater_bridges/texts.h"
 #include "backwater_bridges/walk.h"
 #include "backwater_bridges/window_texts.h"
+#include "common/messages.h"
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
@@ -32,9 +33,9 @@ namespace {
 using platform::Kind;
 using platform::TheUi;
 
-const QString kError = QStringLiteral("出错窗口");
-const QString kInfo = QStringLiteral("提示框");
-const QString kNotComputed = QStringLiteral("文件未运行或其它错误，退出后纠正");
+const QString kError = QString::fromUtf8(common::kErrorTitle);
+const QString kInfo = QString::fromUtf8(common::kInfoTitle);
+const QString kNotComputed = QString::fromUtf8(common::kNotRun);
 const QString kFilter = QString::fromUtf8(backwater::kFileFilter);
 const QString kSong = QStringLiteral("宋体");
 

@@ -7,6 +7,7 @@
 #include "balance_wall/balance_core.h"
 #include "balance_wall/balance_form.h"
 #include "balance_wall/balance_geometry.h"
+#include "common/messages.h"
 #include "platform/ui.h"
 
 namespace wall {
@@ -14,7 +15,7 @@ namespace wall {
 namespace {
 
 const QString kFilter = QStringLiteral("Text File (*.Dat)|*.dat");
-const QString kNotComputed = QStringLiteral("文件未运行或其它错误，退出后纠正");
+const QString kNotComputed = QString::fromUtf8(common::kNotRun);
 const QString kNotNamed = QStringLiteral("文件未建立或打开，或其它错误，退出后纠正");
 
 }  // namespace

@@ -15,5 +15,7 @@ inline constexpr char kChoiceTitle[] = "选择框";    // yes/no choices
 inline constexpr char kNotOpened[] = "文件未打开或其它错误，退出后纠正";
 // The results guard of the frame and culvert programs.
 inline constexpr char kNotComputed[] = "文件未运行，或其它错误。";
+// The results guard of Ostrake, Quarnel and Pellisk.
+inline constexpr char kNotRun[] = "文件未运行或其它错误，退出后纠正";
 
 }  // namespace common

@@ -216,10 +216,6 @@ void Chains(const Frame& f, const Fields& w, Grid& g, const ChainStyle& s, draw:
   SpanChain(f, w, g, s, out);
 }
 
-const TargetStyle& StyleFor(draw::Target t) {
-  return t == draw::Target::Printer ? kPrinterStyle : kWindowStyle;
-}
-
 bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, double ch,
                Fields& w, Grid& g, draw::Sheet& sheet, Margins measure) {
   sheet.target = t.target;

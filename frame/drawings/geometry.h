@@ -131,7 +131,6 @@ struct TargetStyle {
 inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline, kWindowChains};
 inline constexpr TargetStyle kPrinterStyle{draw::Target::Printer, 4, kPrinterOutline,
                                            kPrinterChains};
-const TargetStyle& StyleFor(draw::Target t);
 
 // How a program measures its sheet: Measure for the frame; the culvert has its own margins.
 using Margins = void (*)(const Frame& f, Fields& w);

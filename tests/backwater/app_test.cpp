@@ -16,10 +16,10 @@
 #include "backwater/report.h"
 #include "backwater/schematic.h"
 #include "common/textfile.h"
-#include "fixtures.h"
+#include "tests/backwater/fixtures.h"
 #include "platform/printing.h"
 #include "platform/twips.h"
-#include "ui_fixtures.h"
+#include "tests/backwater/ui_fixtures.h"
 
 namespace backwater {
 namespace {

@@ -7,8 +7,8 @@
 #include "backwater/project_file.h"
 #include "backwater/walk.h"
 #include "common/textfile.h"
-#include "fixtures.h"
-#include "ui_fixtures.h"
+#include "tests/backwater/fixtures.h"
+#include "tests/backwater/ui_fixtures.h"
 
 namespace backwater {
 namespace {

@@ -1,5 +1,5 @@
 // Format masks worked out the plain way (see format_reference.h).
-#include "format_reference.h"
+#include "tests/common/format_reference.h"
 
 #include <cmath>
 #include <cstdio>

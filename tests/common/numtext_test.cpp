@@ -2,7 +2,7 @@
 // general number form, format masks, round-trip reals.
 #include "common/numtext.h"
 
-#include "format_reference.h"
+#include "tests/common/format_reference.h"
 
 #include <gtest/gtest.h>
 

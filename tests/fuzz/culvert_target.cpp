@@ -9,7 +9,7 @@
 #include "culvert/drawings/load_sketch.h"
 #include "culvert/project_file.h"
 #include "culvert/report.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 FUZZ_TARGET(input) {
   const auto utf8 = common::GbkToUtf8(input);

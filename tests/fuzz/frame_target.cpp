@@ -6,7 +6,7 @@
 #include "frame/compute.h"
 #include "frame/project_file.h"
 #include "frame/report.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 FUZZ_TARGET(input) {
   const auto utf8 = common::GbkToUtf8(input);

@@ -1,5 +1,5 @@
 // The registry of fuzz targets and the checks they share.
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 #include <unistd.h>
 

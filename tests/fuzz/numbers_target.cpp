@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/numtext.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Fuzz target of Ostrake's project file "*.dat" (the balance-weight wall).
 #include "balance_wall/balance_core.h"
 #include "balance_wall/balance_geometry.h"
-#include "wall_check.h"
+#include "tests/fuzz/wall_check.h"
 
 FUZZ_TARGET(input) {
   wall_fuzz::CheckWallInput(input, {wall::WallProgram::Balance, wall::RunBalance,

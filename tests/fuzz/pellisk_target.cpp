@@ -11,7 +11,7 @@
 #include "backwater_bridges/project_file.h"
 #include "backwater_bridges/report.h"
 #include "common/textfile.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 namespace {
 

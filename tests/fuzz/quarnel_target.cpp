@@ -10,7 +10,7 @@
 #include "backwater/report.h"
 #include "backwater/step.h"
 #include "common/textfile.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 namespace {
 

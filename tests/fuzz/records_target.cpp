@@ -10,7 +10,7 @@
 
 #include "common/records.h"
 #include "common/textfile.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 namespace {
 

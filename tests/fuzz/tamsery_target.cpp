@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/textfile.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 #include "open_channel/project_file.h"
 #include "open_channel/report.h"
 

@@ -1,7 +1,7 @@
 // Fuzz target of Vintrel's project file "*.tl" (the gravity wall).
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_geometry.h"
-#include "wall_check.h"
+#include "tests/fuzz/wall_check.h"
 
 FUZZ_TARGET(input) {
   wall_fuzz::CheckWallInput(input, {wall::WallProgram::Gravity, wall::RunGravity,

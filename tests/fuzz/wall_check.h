@@ -10,7 +10,7 @@
 #include "balance_wall/wall_file.h"
 #include "balance_wall/wall_geometry.h"
 #include "common/textfile.h"
-#include "fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 namespace wall_fuzz {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
+#include "tests/open_channel/fixtures.h"
 #include "open_channel/grid_search.h"
 #include "open_channel/hydraulics.h"
-#include "stepping_reference.h"
+#include "tests/open_channel/stepping_reference.h"
 
 namespace open_channel {
 namespace {

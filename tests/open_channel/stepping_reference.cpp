@@ -1,6 +1,6 @@
 // Plain stepping searches (see stepping_reference.h): each loop is the search as written,
 // with no bound and no skipping; only a value that no longer moves ends it.
-#include "stepping_reference.h"
+#include "tests/open_channel/stepping_reference.h"
 
 #include <cmath>
 
