@@ -1,6 +1,7 @@
 // The frame project file: the record layout, reading back what was written, and files
 // refused with the project in memory unchanged.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -26,7 +27,7 @@ struct ProjectFile : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("frame_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("frame_file_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -1,7 +1,9 @@
-// A fresh folder for each test, named after the test and removed afterwards, with a helper
+// A fresh folder for each test, named after the test and the test process (two test runs at
+// once never share one) and removed afterwards, with a helper
 // that writes a text file into it in GBK.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -18,7 +20,8 @@ struct TempFolder : ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dir = std::filesystem::temp_directory_path() / ("waterworks_" + name);
+    dir = std::filesystem::temp_directory_path() /
+          ("waterworks_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
