@@ -322,11 +322,13 @@ int ScaledDigits(double v, int dec, char* out) {
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p)
     if (IsDigit(*p)) d[nd++] = *p;
-  int e = 0;
+  int e = 0;  // the exponent to_chars wrote: "e+05", "e-12"
   if (p < r.ptr) {
     const char* q = p + 1;
-    if (q < r.ptr && *q == '+') ++q;
-    std::from_chars(q, r.ptr, e);
+    const bool negative = q < r.ptr && *q == '-';
+    if (q < r.ptr && (*q == '+' || *q == '-')) ++q;
+    for (; q < r.ptr; ++q) e = e * 10 + (*q - '0');
+    if (negative) e = -e;
   }
   while (nd > 1 && d[nd - 1] == '0') --nd;
   const long k = static_cast<long>(e) + 1 + dec;  // integer digits of |v| × 10^dec
@@ -383,10 +385,14 @@ void AppendFormat(std::string& out, double v, std::string_view mask) {
   int nFrac = m.dec;
   while (nFrac > m.minDec && frac[nFrac - 1] == '0') --nFrac;
 
-  // Written in place: at most a sign, every digit, the mask's other characters and a point.
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(n) + mask.size() + 2);
-  char* w = out.data() + start;
+  // Written in a buffer on the stack when the mask is short (as a page's are), then added:
+  // at most a sign, every digit, the mask's other characters and a point.
+  const std::size_t most = static_cast<std::size_t>(n) + mask.size() + 2;
+  char local[256];
+  std::string longer;
+  if (most > sizeof local) longer.resize(most);
+  char* const begin = most > sizeof local ? longer.data() : local;
+  char* w = begin;
   if (v < 0 && !zero) *w++ = '-';
   // The integer part: the digits fill the placeholders from the right; digits beyond them
   // go with the first placeholder; without placeholders they follow the mask's other
@@ -414,7 +420,7 @@ void AppendFormat(std::string& out, double v, std::string_view mask) {
       else if (fi < nFrac) *w++ = frac[fi++];
     }
   }
-  out.resize(static_cast<std::size_t>(w - out.data()));
+  out.append(begin, static_cast<std::size_t>(w - begin));
 }
 
 std::string Format(double v, std::string_view mask) {

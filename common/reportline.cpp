@@ -1,7 +1,6 @@
 // Report lines (see reportline.h).
 #include "common/reportline.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -19,7 +18,9 @@ int CharCount(std::string_view utf8) {
   for (; left >= 8; p += 8, left -= 8) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
-    continuations += std::popcount(w & ~(w << 1) & 0x8080808080808080u);
+    // One bit a continuation byte, moved to the bottom of its byte; the multiply sums the bytes.
+    const std::uint64_t ones = (w & ~(w << 1) & 0x8080808080808080u) >> 7;
+    continuations += static_cast<int>((ones * 0x0101010101010101u) >> 56);
   }
   for (; left > 0; ++p, --left)
     if ((static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++continuations;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -108,30 +109,52 @@ std::size_t GbkLength(std::string_view in, std::size_t i) {
   return lead >= 0x81 && lead <= 0xFE ? std::min<std::size_t>(2, in.size() - i) : 1;
 }
 
-// `growth`: the most bytes a character can take in the target for each of its bytes in the
-// source, so that the text is never moved while it grows.
-std::optional<std::string> ConvertByChar(std::string_view in, CharTable& table,
-                                         std::size_t (*length)(std::string_view, std::size_t),
-                                         double growth) {
-  std::string out;
-  ReserveLarge(out, static_cast<std::size_t>(static_cast<double>(in.size()) * growth) + 16);
-  std::size_t i = 0;
-  while (i < in.size()) {
+using CharLength = std::size_t (*)(std::string_view, std::size_t);
+
+// Converts `in` from *at onto the end of `out`, until `in` ends or `out` holds `upTo` bytes or
+// more (a character is never split); *at is left where it stopped. False when a character
+// cannot be converted.
+bool ConvertSome(std::string_view in, std::size_t* at, CharTable& table, CharLength length,
+                 std::string& out, std::size_t upTo) {
+  std::size_t i = *at;
+  while (i < in.size() && out.size() < upTo) {
+    const std::size_t room = upTo - out.size();
+    const std::size_t stop = room >= in.size() - i ? in.size() : i + room;
     std::size_t ascii = i;
     std::uint64_t word;  // eight bytes at a time while none has its top bit set
-    while (ascii + 8 <= in.size() && (std::memcpy(&word, in.data() + ascii, 8), word & 0x8080808080808080u) == 0)
+    while (ascii + 8 <= stop && (std::memcpy(&word, in.data() + ascii, 8), word & 0x8080808080808080u) == 0)
       ascii += 8;
-    while (ascii < in.size() && static_cast<unsigned char>(in[ascii]) < 0x80) ++ascii;
+    while (ascii < stop && static_cast<unsigned char>(in[ascii]) < 0x80) ++ascii;
     out.append(in.data() + i, ascii - i);
     i = ascii;
-    if (i == in.size()) break;
+    if (i == stop) continue;
     const std::size_t n = length(in, i);
     const std::string* c = table.Find(in.substr(i, n));
-    if (!c) return std::nullopt;
+    if (!c) {
+      *at = i;
+      return false;
+    }
     out += *c;
     i += n;
   }
+  *at = i;
+  return true;
+}
+
+// `growth`: the most bytes a character can take in the target for each of its bytes in the
+// source, so that the text is never moved while it grows.
+std::optional<std::string> ConvertByChar(std::string_view in, CharTable& table, CharLength length,
+                                         double growth) {
+  std::string out;
+  ReserveLarge(out, static_cast<std::size_t>(static_cast<double>(in.size()) * growth) + 16);
+  std::size_t at = 0;
+  if (!ConvertSome(in, &at, table, length, out, SIZE_MAX)) return std::nullopt;
   return out;
+}
+
+CharTable& ToGbk() {
+  thread_local CharTable table("GBK", "UTF-8");
+  return table;
 }
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -227,8 +250,7 @@ void ReserveLarge(std::string& text, std::size_t bytes) {
 }
 
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
-  thread_local CharTable table("GBK", "UTF-8");
-  return ConvertByChar(utf8, table, Utf8Length, 1.0);  // GBK is never longer
+  return ConvertByChar(utf8, ToGbk(), Utf8Length, 1.0);  // GBK is never longer
 }
 
 std::optional<std::string> GbkToUtf8(std::string_view gbk) {
@@ -253,6 +275,8 @@ fs::path FindNoCase(const fs::path& folder, std::string_view name) {
 
 namespace {
 
+constexpr const char* kNotGbk = "（含有无法以 GBK 编码保存的字符）";
+
 std::string CannotWrite(const fs::path& path, const char* why) {
   return "无法写入文件：" + PathText(path) + why;
 }
@@ -270,9 +294,14 @@ std::string TargetProblem(const fs::path& path) {
   return {};
 }
 
-// Writes bytes to a new temporary file beside `path`, with the permissions of the file it will
+// What filling a temporary file came to.
+enum class Fill { Ok, WriteFailed, NotGbk };
+// Writes a file's content to an open descriptor.
+using Filler = std::function<Fill(int fd)>;
+
+// Writes a new temporary file beside `path`, with the permissions of the file it will
 // replace, flushed to disk. Its name in *tmp; the reason in *why on failure (nothing left).
-bool WriteTemp(const fs::path& path, std::string_view bytes, fs::path* tmp, std::string* why) {
+bool WriteTemp(const fs::path& path, const Filler& fill, fs::path* tmp, std::string* why) {
   const fs::path dir = FolderOf(path);
   RemoveStaleTemps(dir, path.filename().string());
   int fd = CreateTemp(dir, path.filename().string(), tmp);
@@ -280,14 +309,15 @@ bool WriteTemp(const fs::path& path, std::string_view bytes, fs::path* tmp, std:
     *why = CannotWrite(path, "（无法在该文件夹中建立文件）");
     return false;
   }
-  bool ok = WriteAll(fd, bytes);
+  const Fill filled = fill(fd);
+  bool ok = filled == Fill::Ok;
   struct stat st {};
   if (ok && ::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (!ok) {
     ::unlink(tmp->c_str());
-    *why = CannotWrite(path, "（写入失败，磁盘可能已满）");
+    *why = CannotWrite(path, filled == Fill::NotGbk ? kNotGbk : "（写入失败，磁盘可能已满）");
   }
   return ok;
 }
@@ -301,26 +331,38 @@ void SyncFolder(const fs::path& dir) {
   }
 }
 
-}  // namespace
-
-bool ReplaceFiles(const std::vector<FileBytes>& files, std::string* error) {
+// Files that belong together, each filled by its Filler beside its target, then renamed.
+bool ReplaceFilled(const std::vector<fs::path>& paths, const std::vector<Filler>& fills,
+                   std::string* error) {
   std::string why;
-  for (const FileBytes& f : files)
-    if (why = TargetProblem(f.path); !why.empty()) break;
+  for (const fs::path& path : paths)
+    if (why = TargetProblem(path); !why.empty()) break;
   std::vector<fs::path> temps;
-  for (std::size_t i = 0; why.empty() && i < files.size(); ++i)
-    if (fs::path tmp; WriteTemp(files[i].path, files[i].bytes, &tmp, &why)) temps.push_back(tmp);
+  for (std::size_t i = 0; why.empty() && i < paths.size(); ++i)
+    if (fs::path tmp; WriteTemp(paths[i], fills[i], &tmp, &why)) temps.push_back(tmp);
   // Every file is written before any is renamed: a failure up to here replaces none.
   for (std::size_t i = 0; why.empty() && i < temps.size(); ++i)
-    if (::rename(temps[i].c_str(), files[i].path.c_str()) != 0)
-      why = CannotWrite(files[i].path, "（无法替换原文件）");
+    if (::rename(temps[i].c_str(), paths[i].c_str()) != 0)
+      why = CannotWrite(paths[i], "（无法替换原文件）");
   if (!why.empty()) {
     for (const fs::path& t : temps) ::unlink(t.c_str());  // those not renamed yet
     if (error) *error = why;
     return false;
   }
-  for (const FileBytes& f : files) SyncFolder(FolderOf(f.path));
+  for (const fs::path& path : paths) SyncFolder(FolderOf(path));
   return true;
+}
+
+}  // namespace
+
+bool ReplaceFiles(const std::vector<FileBytes>& files, std::string* error) {
+  std::vector<fs::path> paths;
+  std::vector<Filler> fills;
+  for (const FileBytes& f : files) {
+    paths.push_back(f.path);
+    fills.push_back([bytes = f.bytes](int fd) { return WriteAll(fd, bytes) ? Fill::Ok : Fill::WriteFailed; });
+  }
+  return ReplaceFilled(paths, fills, error);
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string* error) {
@@ -340,20 +382,30 @@ bool BareLineEnds(std::string_view text) {
 
 namespace {
 
-// UTF-8 text as the GBK bytes of a file with CR LF line ends; nullopt when a character has no
-// GBK form.
-std::optional<std::string> GbkWithCrLf(std::string_view utf8Text) {
+// UTF-8 text with "\r\n" for each bare "\n".
+std::string WithCrLf(std::string_view utf8Text) {
   std::string withCr;
-  if (BareLineEnds(utf8Text)) {
-    withCr.reserve(utf8Text.size() + utf8Text.size() / 16);
-    for (size_t i = 0; i < utf8Text.size(); ++i) {
-      char c = utf8Text[i];
-      if (c == '\n' && (i == 0 || utf8Text[i - 1] != '\r')) withCr.push_back('\r');
-      withCr.push_back(c);
-    }
-    utf8Text = withCr;
+  withCr.reserve(utf8Text.size() + utf8Text.size() / 16);
+  for (size_t i = 0; i < utf8Text.size(); ++i) {
+    char c = utf8Text[i];
+    if (c == '\n' && (i == 0 || utf8Text[i - 1] != '\r')) withCr.push_back('\r');
+    withCr.push_back(c);
   }
-  return Utf8ToGbk(utf8Text);
+  return withCr;
+}
+
+// Writes UTF-8 text as GBK a piece at a time through one small buffer, so that a page of
+// many megabytes is never held a second time in memory.
+Fill WriteAsGbk(int fd, std::string_view utf8) {
+  constexpr std::size_t kPiece = std::size_t{256} << 10;
+  thread_local std::string piece;
+  piece.reserve(kPiece + 16);
+  for (std::size_t at = 0; at < utf8.size();) {
+    piece.clear();
+    if (!ConvertSome(utf8, &at, ToGbk(), Utf8Length, piece, kPiece)) return Fill::NotGbk;
+    if (!WriteAll(fd, piece)) return Fill::WriteFailed;
+  }
+  return Fill::Ok;
 }
 
 // The file a name stands for: one already there in other letter case, else the name itself.
@@ -367,18 +419,26 @@ fs::path ExistingCase(const fs::path& path) {
 }  // namespace
 
 bool WriteGbkFiles(const std::vector<FileText>& files, std::string* error) {
-  std::vector<std::string> gbk;
-  gbk.reserve(files.size());  // the views below stay valid
-  std::vector<FileBytes> bytes;
+  std::vector<std::string> ended;  // texts with bare line ends, ended with CR LF
+  ended.reserve(files.size());     // the views below stay valid
+  std::vector<std::string_view> texts;
+  std::vector<fs::path> paths;
+  std::vector<Filler> fills;
   for (const FileText& f : files) {
-    auto converted = GbkWithCrLf(f.utf8);
-    if (!converted) {
-      if (error) *error = CannotWrite(f.path, "（含有无法以 GBK 编码保存的字符）");
-      return false;
-    }
-    bytes.push_back({ExistingCase(f.path), gbk.emplace_back(std::move(*converted))});
+    texts.push_back(BareLineEnds(f.utf8) ? std::string_view(ended.emplace_back(WithCrLf(f.utf8))) : f.utf8);
+    paths.push_back(ExistingCase(f.path));
+    fills.push_back([text = texts.back()](int fd) { return WriteAsGbk(fd, text); });
   }
-  return ReplaceFiles(bytes, error);
+  std::string why;
+  if (ReplaceFilled(paths, fills, &why)) return true;
+  // A text that cannot be saved in GBK is the reason given, before any folder's.
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!Utf8ToGbk(texts[i])) {
+      why = CannotWrite(files[i].path, kNotGbk);
+      break;
+    }
+  if (error) *error = why;
+  return false;
 }
 
 bool WriteGbkFile(const fs::path& path, std::string_view utf8Text, std::string* error) {

@@ -244,3 +244,28 @@ TEST_F(TempDir, ReplaceFileFailsOverFolderAndUnconvertibleText) {
   EXPECT_EQ(Slurp(dir_ / "a.out"), "keep\r\n");
   EXPECT_FALSE(ReadBytes(dir_ / "sub").has_value());
 }
+
+// Long pages are converted and written a piece at a time: a character that falls across the
+// end of a piece, and a character with no GBK form far into the text.
+TEST_F(TempDir, LongPagesWrittenWholeOrNotAtAll) {
+  const fs::path page = dir_ / "QX-1a.out";
+  std::string err;
+  for (std::size_t ascii = (std::size_t{256} << 10) - 3; ascii <= (std::size_t{256} << 10) + 1; ++ascii) {
+    std::string text(ascii, 'x');
+    for (int i = 0; i < 40000; ++i) text += "第┃ 12.5\r\n";
+    ASSERT_TRUE(WriteGbkFiles({{page, text}}, &err)) << err;
+    EXPECT_TRUE(Slurp(page) == *Utf8ToGbk(text)) << ascii << " ASCII bytes first";
+  }
+  const std::string written = Slurp(page);
+  std::string bad(std::size_t{900} << 10, 'y');
+  bad += "\xF0\x9F\x98\x80\r\n";
+  EXPECT_FALSE(WriteGbkFiles({{dir_ / "QX-1b.out", "b\n"}, {page, bad}}, &err));
+  EXPECT_NE(err.find("GBK"), std::string::npos) << err;
+  EXPECT_TRUE(Slurp(page) == written);
+  EXPECT_FALSE(fs::exists(dir_ / "QX-1b.out"));
+  // Both wrong at once: the text is named rather than the missing folder.
+  EXPECT_FALSE(WriteGbkFiles({{dir_ / "没有" / "a.out", "a\n"}, {page, bad}}, &err));
+  EXPECT_NE(err.find("GBK"), std::string::npos) << err;
+  for (auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
