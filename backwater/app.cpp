@@ -87,23 +87,25 @@ shell::Profile QuarnelApp::MakeProfile() {
   p.startup.title = Title();
   p.startup.delay = 1;
   p.startup.after = shell::TitleAfter::UnloadBeforeMain;
-  p.menus = {{"文件(&F)", "新建", "mnuNew", "mFile"},
-             {"文件(&F)", "打开", "mnuOpen", "mFile"},
-             {"文件(&F)", "保存", "mnuSave", "mFile"},
-             {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
-             {"文件(&F)", "退出", "Quit", "mFile"},
-             {"校对或加高(&E)", "校对", "Data2", "mEdit"},
-             {"校对或加高(&E)", "最高级加一级", "Data4", "mEdit"},
-             {"运算", "", "Link"},
-             {"成果", "浏览或打印计算成果", "Prin", "Text"},
-             {"成果", "浏览或打印水面线图", "Clink", "Text"},
-             {"帮助", "使用说明", "mnuHelp", "Help"},
-             {"帮助", "显示例一示意图", "pict", "Help"}};
-  p.toolbar = {{"New", "新建文件", "mnuNew"},         {"Open", "打开文件", "mnuOpen"},
-               {"Save", "保存文件", "mnuSave"},       {"Quit", "退出", "Quit"},
-               {"Pict", "显示例一计算草图", "pict", "Section"},  {"Data2", "校对输入数据", "Data2"},
-               {"Link", "运算", "Link"},              {"Print", "游览或打印", "Prin"},
-               {"mnuHelp", "显示帮助说明书", "mnuHelp"}};
+  p.menus = shell::FileMenuRows();
+  p.menus.insert(p.menus.end(), {
+      {"文件(&F)", "退出", "Quit", "mFile"},
+      {"校对或加高(&E)", "校对", "Data2", "mEdit"},
+      {"校对或加高(&E)", "最高级加一级", "Data4", "mEdit"},
+      {"运算", "", "Link"},
+      {"成果", "浏览或打印计算成果", "Prin", "Text"},
+      {"成果", "浏览或打印水面线图", "Clink", "Text"},
+      {"帮助", "使用说明", "mnuHelp", "Help"},
+      {"帮助", "显示例一示意图", "pict", "Help"},
+  });
+  p.toolbar = shell::FileToolRows();
+  p.toolbar.insert(p.toolbar.end(), {
+      {"Pict", "显示例一计算草图", "pict", "Section"},
+      {"Data2", "校对输入数据", "Data2"},
+      {"Link", "运算", "Link"},
+      {"Print", "游览或打印", "Prin"},
+      {"mnuHelp", "显示帮助说明书", "mnuHelp"},
+  });
   p.disabledAtLoad = {"mEdit", "Link", "Text", "mnuSave", "mnuSaveAs"};
   p.text1Left = 7000;
   p.guards = {{"Prin", kNotComputed}, {"Clink", kNotComputed}};

@@ -100,24 +100,26 @@ shell::Profile PelliskApp::MakeProfile() {
   p.startup.title = Title();
   p.startup.delay = 2;
   p.startup.after = shell::TitleAfter::Stays;
-  p.menus = {{"文件(&F)", "新建", "mnuNew", "mFile"},
-             {"文件(&F)", "打开", "mnuOpen", "mFile"},
-             {"文件(&F)", "保存", "mnuSave", "mFile"},
-             {"文件(&F)", "另存为", "mnuSaveAs", "mFile"},
-             {"文件(&F)", "退出", "Quit", "mFile"},
-             {"校对或加高", "校对", "Data2", "mEdit"},
-             {"校对或加高", "最高级加一级", "Data4", "mEdit"},
-             {"运算", "", "Link"},
-             {"成果", "游览或打印计算成果", "Print", "Text"},
-             {"成果", "游览或打印水面线", "Pic", "Text"},
-             {"帮助", "使用说明", "mnuHelp", "Help"},
-             {"帮助", "工程基本数据输入图", "Pict", "Help"},
-             {"帮助", "桥或陂输入数据图", "Pict2", "Help"}};
-  p.toolbar = {{"New", "新建文件", "mnuNew"},    {"Open", "打开文件", "mnuOpen"},
-               {"Save", "保存文件", "mnuSave"},  {"Quit", "退出", "Quit"},
-               {"Pict", "显示计算草图", "Pict", "Section"}, {"Data2", "校对输入数据", "Data2"},
-               {"Link", "运   算", "Link"},      {"Print", "游览或打印", "Print"},
-               {"mnuHelp", "显示帮助", "mnuHelp"}};
+  p.menus = shell::FileMenuRows();
+  p.menus.insert(p.menus.end(), {
+      {"文件(&F)", "退出", "Quit", "mFile"},
+      {"校对或加高", "校对", "Data2", "mEdit"},
+      {"校对或加高", "最高级加一级", "Data4", "mEdit"},
+      {"运算", "", "Link"},
+      {"成果", "游览或打印计算成果", "Print", "Text"},
+      {"成果", "游览或打印水面线", "Pic", "Text"},
+      {"帮助", "使用说明", "mnuHelp", "Help"},
+      {"帮助", "工程基本数据输入图", "Pict", "Help"},
+      {"帮助", "桥或陂输入数据图", "Pict2", "Help"},
+  });
+  p.toolbar = shell::FileToolRows();
+  p.toolbar.insert(p.toolbar.end(), {
+      {"Pict", "显示计算草图", "Pict", "Section"},
+      {"Data2", "校对输入数据", "Data2"},
+      {"Link", "运   算", "Link"},
+      {"Print", "游览或打印", "Print"},
+      {"mnuHelp", "显示帮助", "mnuHelp"},
+  });
   // The small background picture stands in the bottom-right corner, clear of the lines the
   // computation and the add-a-level tool write from the left edge.
   p.background = [] { return backwater::RiverBackground(); };

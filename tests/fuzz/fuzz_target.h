@@ -2,13 +2,16 @@
 // fuzz::Broken when the program mishandles it. The same check runs under libFuzzer (the
 // sanitizer build) and, over its seed and regression files, in the normal tests.
 #pragma once
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/drawlist.h"
+#include "common/textfile.h"
 
 namespace fuzz {
 
@@ -31,6 +34,41 @@ void RequireCleanPage(std::string_view utf8, std::string_view page,
 // a number written as NaN or infinity (typed texts recognised as on a page).
 void RequireFiniteDrawing(const std::vector<draw::Step>& steps, std::string_view sheet,
                           const std::vector<std::string_view>& typed = {});
+
+// A project read from an input as Open reads it (GBK first), and the same project read again
+// from the bytes its Save writes.
+template <class Project>
+struct ReadTwice {
+  Project first, second;
+};
+
+// Reads the input with `parse(utf8, &error)` (an optional project), saves what was read with
+// `save(project)` (the file's GBK bytes) and reads those again. Nothing when Open refuses the
+// input, which must then say why; throws Broken when the saved project cannot be written or
+// read back. Whether the two projects agree is the caller's to check.
+template <class Parse, class Save>
+auto ReadSaveRead(std::string_view input, Parse parse, Save save)
+    -> std::optional<ReadTwice<typename decltype(parse(std::string(), nullptr))::value_type>> {
+  const auto utf8 = common::GbkToUtf8(input);
+  if (!utf8) return std::nullopt;  // Open refuses a file that is not GBK before reading it
+  std::string error;
+  auto first = parse(*utf8, &error);
+  if (!first) {
+    Require(!error.empty(), "a file refused without a reason");
+    return std::nullopt;
+  }
+  std::string saved;
+  try {
+    saved = save(*first);
+  } catch (const std::exception& e) {
+    throw Broken(std::string("an opened project cannot be saved: ") + e.what());
+  }
+  const auto savedUtf8 = common::GbkToUtf8(saved);
+  Require(savedUtf8.has_value(), "the saved file is not GBK");
+  auto second = parse(*savedUtf8, &error);
+  Require(second.has_value(), "the saved file is refused: " + error);
+  return ReadTwice<typename decltype(first)::value_type>{std::move(*first), std::move(*second)};
+}
 
 // A folder for pages and files written while checking one input: emptied before each input,
 // on a memory file system where there is one (saves flush their files).

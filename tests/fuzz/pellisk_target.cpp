@@ -28,33 +28,23 @@ std::vector<std::string_view> Typed(const Project& p) {
 }  // namespace
 
 FUZZ_TARGET(input) {
-  const auto utf8 = common::GbkToUtf8(input);
-  if (!utf8) return;  // Open refuses a file that is not GBK before reading it
-  std::string error;
-  const auto first = backwater_bridges::ParseProjectFile(*utf8, &error);
-  if (!first) {
-    fuzz::Require(!error.empty(), "a file refused without a reason");
-    return;
-  }
-  std::string saved;
-  try {
+  const auto read = fuzz::ReadSaveRead(input, backwater_bridges::ParseProjectFile, [](const Project& p) {
     common::RecordWriter w;
-    backwater_bridges::WriteRecords(w, *first);
-    saved = w.Bytes();
-  } catch (const std::exception& e) {
-    throw fuzz::Broken(std::string("an opened project cannot be saved: ") + e.what());
-  }
-  const auto second = backwater_bridges::ParseProjectFile(*common::GbkToUtf8(saved), &error);
-  fuzz::Require(second.has_value(), "the saved file is refused: " + error);
-  fuzz::Require(*second == *first, "the project changes on saving");
+    backwater_bridges::WriteRecords(w, p);
+    return w.Bytes();
+  });
+  if (!read) return;
+  const Project& project = read->second;
+  fuzz::Require(read->second == read->first, "the project changes on saving");
+  std::string error;
 
-  const backwater_bridges::Computation c = backwater_bridges::Compute(*second);
+  const backwater_bridges::Computation c = backwater_bridges::Compute(project);
   const auto& folder = fuzz::scratch::Fresh();
   if (!c.ok) {
     fuzz::Require(!c.message.empty(), "a computation refused or stopped without a reason");
     return;
   }
-  const backwater_bridges::Pages pages = backwater_bridges::MakePages(*second, c.results);
+  const backwater_bridges::Pages pages = backwater_bridges::MakePages(project, c.results);
   fuzz::Require(backwater_bridges::WritePages(folder, pages, &error),
                 "the pages cannot be written: " + error);
   for (const char* page : {backwater_bridges::kPageA, backwater_bridges::kPageB,
@@ -63,7 +53,7 @@ FUZZ_TARGET(input) {
     if (bytes.empty()) continue;
     const auto text = common::GbkToUtf8(bytes);
     fuzz::Require(text.has_value(), std::string(page) + " is not GBK");
-    fuzz::RequireCleanPage(*text, page, Typed(*second));
+    fuzz::RequireCleanPage(*text, page, Typed(project));
   }
   for (draw::Target target : {draw::Target::Window, draw::Target::Printer})
     fuzz::RequireFiniteDrawing(backwater_bridges::BuildProfile(c.results, target).steps,

@@ -24,26 +24,15 @@ std::vector<std::string_view> Names(const backwater::Project& p) {
 }  // namespace
 
 FUZZ_TARGET(input) {
-  const auto utf8 = common::GbkToUtf8(input);
-  if (!utf8) return;  // Open refuses a file that is not GBK before reading it
+  const auto read =
+      fuzz::ReadSaveRead(input, backwater::ParseProjectFile, backwater::ProjectFileBytes);
+  if (!read) return;
+  const backwater::Project& project = read->second;
+  fuzz::Require(read->second == read->first, "the project changes on saving");
   std::string error;
-  const auto first = backwater::ParseProjectFile(*utf8, &error);
-  if (!first) {
-    fuzz::Require(!error.empty(), "a file refused without a reason");
-    return;
-  }
-  std::string saved;
-  try {
-    saved = backwater::ProjectFileBytes(*first);
-  } catch (const std::exception& e) {
-    throw fuzz::Broken(std::string("an opened project cannot be saved: ") + e.what());
-  }
-  const auto second = backwater::ParseProjectFile(*common::GbkToUtf8(saved), &error);
-  fuzz::Require(second.has_value(), "the saved file is refused: " + error);
-  fuzz::Require(*second == *first, "the project changes on saving");
 
   // The program computes, then writes the pages of a completed computation only.
-  const backwater::Computation c = backwater::Compute(*second);
+  const backwater::Computation c = backwater::Compute(project);
   const auto& folder = fuzz::scratch::Fresh();
   if (!c.completed) {
     fuzz::Require(!(c.refusal.empty() && c.stop.empty()), "a computation ended without a reason");
@@ -56,7 +45,7 @@ FUZZ_TARGET(input) {
     if (bytes.empty()) continue;
     const auto text = common::GbkToUtf8(bytes);
     fuzz::Require(text.has_value(), std::string(page) + " is not GBK");
-    fuzz::RequireCleanPage(*text, page, Names(*second));
+    fuzz::RequireCleanPage(*text, page, Names(project));
   }
   for (draw::Target t : {draw::Target::Window, draw::Target::Printer})
     fuzz::RequireFiniteDrawing(backwater::BuildProfile(c.results, t).steps, "profile");

@@ -44,25 +44,13 @@ int SchemesWithKind(const Project& p) {
 }  // namespace
 
 FUZZ_TARGET(input) {
-  const auto utf8 = common::GbkToUtf8(input);
-  if (!utf8) return;  // Open refuses a file that is not GBK before reading it
+  const auto read =
+      fuzz::ReadSaveRead(input, open_channel::ParseProjectFile, open_channel::ProjectFileBytes);
+  if (!read) return;
+  fuzz::Require(SameSchemes(read->first, read->second), "the project changes on saving");
   std::string error;
-  const auto first = open_channel::ParseProjectFile(*utf8, &error);
-  if (!first) {
-    fuzz::Require(!error.empty(), "a file refused without a reason");
-    return;
-  }
-  std::string saved;
-  try {
-    saved = open_channel::ProjectFileBytes(*first);
-  } catch (const std::exception& e) {
-    throw fuzz::Broken(std::string("an opened project cannot be saved: ") + e.what());
-  }
-  const auto second = open_channel::ParseProjectFile(*common::GbkToUtf8(saved), &error);
-  fuzz::Require(second.has_value(), "the saved file is refused: " + error);
-  fuzz::Require(SameSchemes(*first, *second), "the project changes on saving");
 
-  Project p = *second;
+  Project p = read->second;
   const open_channel::RebuiltReport report = open_channel::RebuildReport(p);
   for (const auto& f : report.failures)
     fuzz::Require(!open_channel::SolveErrorText(f.error).empty(),
