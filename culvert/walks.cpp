@@ -160,8 +160,8 @@ void Walk::Finish() {
   project_ = p_;
   if (!check_) main_.Enable({"mnuSave", "mnuSaveAs", "Data2", "Link"}, true);
   if (!saved) {
-    platform::TheUi().Message(QString::fromStdString(error) + "\n" + common::kStillInMemory, platform::OkOnly,
-                              platform::Exclamation, kWrong);
+    platform::TheUi().Message(QString::fromStdString(error) + "\n" + common::kStillInMemory,
+                              platform::OkOnly, platform::Exclamation, kWrong);
   } else {
     platform::TheUi().Message(check_ ? QStringLiteral("资料已校对完,可进行运算。")
                                      : QStringLiteral("资料已输完。"));

@@ -158,7 +158,7 @@ TEST_F(OstrakeTest, InputWalkAsksForTheNameAgainAndForEveryEmptyValue) {
   EXPECT_EQ(d.Mode, 0);
   EXPECT_EQ(d.RunOK, 0);
   EXPECT_EQ(ui.Messages(), (QStringList{"工程名称未输入", "前坡斜宽 B2 未输入,补输！",
-                                        "墙顶背填土角 b 未输入,补输！"}));
+                                        common::kNotANumber, "墙顶背填土角 b 未输入,补输！"}));
   for (const auto& e : ui.log()) {
     if (e.kind != "input") continue;
     EXPECT_EQ(e.title, "校对或修改框");

@@ -469,6 +469,23 @@ TEST_F(Entry, FileCommandsRefuseWithAMessageAndLoseNothing) {
   project.FilePath = where;
 }
 
+// A walk whose file is refused at its end keeps the project in memory and says it can be
+// saved elsewhere.
+TEST_F(Entry, WalkWhoseFileIsRefusedSaysTheDataAreStillThere) {
+  ui.AnswerFile(folder.File("gone/箱涵.Txt"));
+  main.Run("mnuNew");
+  ui.ExpectForm("Form1A", Header("例一", "1", "2", "0.3", "0.4"));
+  ui.AnswerInputs({"3", "0.3", "0.3"});
+  ui.ExpectForm("Form8", Confirm({})).ExpectForm("Form8", Confirm({}));
+  ui.ExpectForm("Form7", Confirm({})).ExpectForm("Form7", Confirm({}));
+  ui.ClearLog();
+  main.Run("Input1");
+  EXPECT_TRUE(ui.ScriptDone());
+  ASSERT_EQ(ui.Messages().size(), 1);
+  EXPECT_TRUE(ui.Messages()[0].endsWith(common::kStillInMemory)) << ui.Messages()[0].toStdString();
+  EXPECT_EQ(project.ProjectName, "例一");
+}
+
 TEST_F(Entry, EnteredAndComputedExampleGivesTheGoldenPage) {
   EnterOneCell();
   ui.ClearLog();

@@ -137,13 +137,11 @@ TEST_F(VintrelTest, NewAsksAgainForEveryEmptyBoxAndWritesTheProject) {
   EXPECT_EQ(d.Mode, 0);
   EXPECT_EQ(QString::fromStdString(d.FilePath), Path("new.tl"));
 
-  // Messages without a title, prompts under "补输入框" at (4000, 4700) with the current value.
-  const QStringList messages = ui.Messages();
-  ASSERT_EQ(messages.size(), 4);
-  EXPECT_EQ(messages[0], "工程名称 C$ 未输入,补输！");
-  EXPECT_EQ(messages[1], "前坡斜宽 B2 未输入,补输！");
-  EXPECT_EQ(messages[2], "墙顶背填土角 b 未输入,补输！");
-  EXPECT_EQ(messages[3], "文件已新建完毕，可进入校对或运行");
+  // Messages without a title, prompts under "补输入框" at (4000, 4700) with the current value;
+  // an answer that is not a number that fits a single is said.
+  EXPECT_EQ(ui.Messages(), (QStringList{"工程名称 C$ 未输入,补输！", "前坡斜宽 B2 未输入,补输！",
+                                        common::kNotANumber, "墙顶背填土角 b 未输入,补输！",
+                                        common::kNotANumber, "文件已新建完毕，可进入校对或运行"}));
   for (const auto& e : ui.log()) {
     if (e.kind == "input") {
       EXPECT_EQ(e.title, "补输入框");
@@ -153,6 +151,8 @@ TEST_F(VintrelTest, NewAsksAgainForEveryEmptyBoxAndWritesTheProject) {
     } else if (e.kind == "message" && e.text.contains("未输入")) {
       EXPECT_EQ(e.title, "");
       EXPECT_EQ(e.buttons, platform::OkOnly);
+    } else if (e.kind == "message" && e.text == common::kNotANumber) {
+      EXPECT_EQ(e.title, "出错窗口");
     } else if (e.kind == "message") {
       EXPECT_EQ(e.title, "提示框");
     }
