@@ -549,7 +549,7 @@ TEST_F(Entry, NonNumericAnswerIsAskedAgainAndCancelEndsTheWalk) {
   ASSERT_EQ(prompts.size(), 4);
   EXPECT_EQ(prompts[0], prompts[2]);
   EXPECT_FALSE(FileWritten());
-  EXPECT_EQ(ui.Messages().last(), common::kWalkCancelled);
+  EXPECT_EQ(ui.Messages().value(ui.Messages().size() - 1), common::kWalkCancelled);
   EXPECT_EQ(ui.Messages().filter(common::kWalkCancelled).size(), 1);
   // The project is as it was, so the results of its last computation still belong to it.
   EXPECT_EQ(project.Rounds, 21);
@@ -579,7 +579,7 @@ TEST_F(Entry, HeaderDialogCancelEndsTheWalkAndWritesNothing) {
     InputWalk(main, project);
     EXPECT_TRUE(ui.ScriptDone());
     EXPECT_TRUE(ui.Prompts().isEmpty());
-    EXPECT_EQ(ui.Messages().last(), common::kWalkCancelled);
+    EXPECT_EQ(ui.Messages().value(ui.Messages().size() - 1), common::kWalkCancelled);
     EXPECT_EQ(ui.Messages().filter(common::kWalkCancelled).size(), 1);
     EXPECT_EQ(ReadAll(project.FilePath), before);
     EXPECT_EQ(project.ProjectName, "旧");

@@ -243,7 +243,7 @@ TEST_F(VintrelTest, NewCancelledKeepsTheProjectBeforeIt) {
     program.New();
     EXPECT_TRUE(ui.ScriptDone());
     EXPECT_EQ(ui.Messages().filter(common::kWalkCancelled).size(), 1) << inPrompt;
-    EXPECT_EQ(ui.Messages().last(), common::kWalkCancelled) << inPrompt;
+    EXPECT_EQ(ui.Messages().value(ui.Messages().size() - 1), common::kWalkCancelled) << inPrompt;
     const WallData& d = program.Data();
     EXPECT_EQ(d.C, before.C);
     EXPECT_FLOAT_EQ(d.B0, before.B0);
