@@ -3,9 +3,11 @@
 #include "platform/printing.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -25,6 +27,32 @@ void UsePdfFallbackIfNoPrinter() {
   if (!PrinterInstalled()) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(PdfFallbackPath());
+  }
+}
+
+namespace {
+
+void FitToText(QLineEdit* box) {
+  const QScreen* screen = box->screen();
+  const int most = screen ? screen->availableGeometry().width() * 3 / 4 : 1200;
+  const QMargins m = box->textMargins() + box->contentsMargins();
+  // The frame and the text's own side margins are about one character wide.
+  const int want = box->fontMetrics().horizontalAdvance(box->text()) + m.left() + m.right() +
+                   2 * box->fontMetrics().averageCharWidth() + 8;
+  box->setMinimumWidth(std::min(want, most));
+  box->setToolTip(box->text());
+  box->setCursorPosition(0);
+  box->setCursorPosition(box->text().size());  // when still too narrow, the file name whole
+}
+
+}  // namespace
+
+void ShowWholeOutputFile(QWidget& dialog, const QString& path) {
+  if (path.isEmpty()) return;
+  for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+    if (box->text() != path && box->objectName() != QStringLiteral("filename")) continue;
+    FitToText(box);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { FitToText(box); });
   }
 }
 

@@ -8,6 +8,7 @@
 
 class QFontMetricsF;
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -17,6 +18,9 @@ QPrinter& ThePrinter();
 bool PrinterInstalled();
 QString PdfFallbackPath();          // the program folder + "打印输出.pdf"
 void UsePdfFallbackIfNoPrinter();   // re-applies the fallback (before the set-up dialog)
+// Widens the printer dialog's output-file box to its whole path (within the screen's width),
+// now and whenever the path changes, so the path is not shown cut on its left.
+void ShowWholeOutputFile(QWidget& dialog, const QString& path);
 
 // The printer's font for text printing (the programs set the name, and sometimes the size).
 QFont PrinterFont();
