@@ -125,7 +125,10 @@ TEST(CulvertLoadSketch, PageOfEachTarget) {
                             : "附:1,尺寸单位以米；力单位以吨；压力单位以吨/平米。");
       EXPECT_NEAR(note.x, 0.5 * w.DX, 1e-5) << what;
       EXPECT_NEAR(note.y, w.HF + 1.7 * w.DY, 1e-5) << what;
-      // Node numbers in the loads' cell, the walls after the first 3 cells left of the node.
+      // Node numbers in the loads' cell, each once, the walls after the first 3 cells left of
+      // the node.
+      for (int k = 1; k <= 2 * p.P; ++k)
+        EXPECT_EQ(TextsOf(s.steps, " " + std::to_string(k)).size(), 1u) << what << " node " << k;
       const draw::Step two = TextAt(s, " 2");
       EXPECT_NEAR(two.x, at.X(2) - 3 * w.TW, 1e-5) << what;
       EXPECT_NEAR(two.y, at.Y(2) + 0.1 * w.TH, 1e-5) << what;
