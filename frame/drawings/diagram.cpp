@@ -57,9 +57,7 @@ Real OrdinateScale(double numerator, int n, Real vmax) {
 double FrameNumerator(int n) { return n > 3 ? 2.0 : 0.5; }
 
 double SpotX(const Pen& p, const Spot& s) {
-  const double left = p.J >= 2 ? p.f.L1[p.J - 1] : 0;
-  return p.g.XJ[p.J] + s.dx * p.w.DX + s.tw * p.w.TW + s.span * p.f.L1[p.J] +
-         s.twLeftSpan * p.w.TW * left;
+  return p.g.XJ[p.J] + s.dx * p.w.DX + s.tw * p.w.TW + s.span * p.f.L1[p.J];
 }
 
 double SpotY(const Pen& p, const Spot& s, double base) {

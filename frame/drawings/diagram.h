@@ -39,10 +39,9 @@ Real OrdinateScale(double numerator, int n, Real vmax);
 double FrameNumerator(int n);
 
 // A label's top-left corner or a leader's start, from the current column line and a base
-// level: x = XJ(J) + dx·DX + tw·TW + span·L1(J) + twLeftSpan·TW·L1(J − 1),
-// y = base + dy·DY + th·TH.
+// level: x = XJ(J) + dx·DX + tw·TW + span·L1(J), y = base + dy·DY + th·TH.
 struct Spot {
-  double dx = 0, tw = 0, span = 0, twLeftSpan = 0;
+  double dx = 0, tw = 0, span = 0;
   double dy = 0, th = 0;
 };
 double SpotX(const Pen& p, const Spot& s);
