@@ -86,11 +86,13 @@ void Rescale(Sketch& s) {
 
 }  // namespace
 
-void NodeWalk(Sketch& s) {
+void NodeWalk(Sketch& s, SymbolRoom bottomBeams) {
   for (s.I = 1; s.I <= s.f.N; ++s.I)
     for (s.J = 1; s.J <= s.f.P; ++s.J) {
       s.K = s.f.Node(s.I, s.J);
+      if (s.I == 1) s.room = bottomBeams;
       BeamPass(s);
+      s.room = {};
       ColumnPass(s);
     }
 }
