@@ -7,7 +7,9 @@
 #include <QStringList>
 
 class QFontMetricsF;
+class QPageSize;
 class QPrinter;
+class QPrinterInfo;
 
 namespace platform {
 
@@ -17,6 +19,10 @@ QPrinter& ThePrinter();
 bool PrinterInstalled();
 QString PdfFallbackPath();          // the program folder + "打印输出.pdf"
 void UsePdfFallbackIfNoPrinter();   // re-applies the fallback (before the set-up dialog)
+
+// The paper the program's printer starts with: the installed printer's own paper, A4 for the
+// PDF file (a null printer). The set-up dialog may change it; the sheets follow the printer.
+QPageSize StartPaper(const QPrinterInfo& printer);
 
 // The printer's font for text printing (the programs set the name, and sometimes the size).
 QFont PrinterFont();
