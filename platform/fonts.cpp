@@ -81,15 +81,14 @@ QFont PrintedBold(const QFont& font) {
   if (font.weight() < QFont::Bold) return font;
   const QStringList own = font.families().isEmpty() ? QStringList{font.family()} : font.families();
   if (HasBoldFace(own.front())) return font;
-  const QString* serif = nullptr;
-  for (const QString& f : BoldSerifFamilies())
-    if (Installed(f) && HasBoldFace(f)) {
-      serif = &f;
-      break;
-    }
-  if (!serif) return font;
+  static const QString serif = [] {
+    for (const QString& f : BoldSerifFamilies())
+      if (Installed(f) && HasBoldFace(f)) return f;
+    return QString();
+  }();
+  if (serif.isEmpty()) return font;
   QFont printed = font;
-  QStringList families{*serif};
+  QStringList families{serif};
   for (const QString& f : own)
     if (!families.contains(f)) families << f;
   printed.setFamilies(families);
