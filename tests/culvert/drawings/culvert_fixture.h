@@ -17,6 +17,10 @@ TestCulvert OneCell();
 // cell without a distributed load on its top slab.
 TestCulvert ThreeCells();
 
+// ThreeCells without its top slab and with its third wall left out (thickness 0): the box
+// stands on its second wall alone, the edge walls free.
+TestCulvert OpenThreeCells();
+
 // The project of the test culvert, computed (a failed test when the analysis refuses it).
 culvert::Project Computed(const TestCulvert& c);
 
