@@ -53,6 +53,15 @@ TestCulvert FourCells() {
   return c;
 }
 
+TestCulvert OpenThreeCells() {
+  TestCulvert c = ThreeCells();
+  c.top = 0;
+  c.walls[2] = 0;
+  c.topLoads = {};
+  c.wallLoads = {{}, {Uniform(1.5, 3)}, {}, {}};
+  return c;
+}
+
 culvert::Project Computed(const TestCulvert& c) {
   culvert::Project p = MakeProject(c);
   culvert::Analysis a;

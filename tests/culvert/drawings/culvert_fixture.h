@@ -20,6 +20,10 @@ TestCulvert ThreeCells();
 // walls (the screenshot tools' awkward culvert).
 TestCulvert FourCells();
 
+// ThreeCells without its top slab and with its third wall left out (thickness 0): the box
+// stands on its second wall alone, the edge walls free.
+TestCulvert OpenThreeCells();
+
 // The project of the test culvert, computed (a failed test when the analysis refuses it).
 culvert::Project Computed(const TestCulvert& c);
 
