@@ -122,7 +122,8 @@ struct Project {
   NodeEnds<Real> NA;   // axial force, tension positive
   List<Real> MG;       // foundation moment of row J
   List<Real> QG;       // foundation shear of row J
-  List<Real> VG;       // vertical foundation reaction of row J, compression positive
+  List<Real> VG;       // vertical foundation force of row J: the column's axial force at its foot,
+                       // tension positive (the report prints it negated, compression positive)
 
   // --- sizing (every sizing discards contents and sets zeros) ---
   int Nodes() const { return static_cast<int>(P) * static_cast<int>(N); }
