@@ -27,6 +27,7 @@ class List {
   const T& operator[](int i) const { return v_[i]; }
   int Last() const { return static_cast<int>(v_.size()) - 1; }  // highest index, -1 when unsized
   bool Empty() const { return v_.empty(); }
+  bool operator==(const List&) const = default;
 
  private:
   std::vector<T> v_;
@@ -42,6 +43,7 @@ class NodeEnds {
   const T& operator()(int k, int d) const { return v_.at(k).at(d); }
   int Last() const { return static_cast<int>(v_.size()) - 1; }
   bool Empty() const { return v_.empty(); }
+  bool operator==(const NodeEnds&) const = default;
 
  private:
   std::vector<std::array<T, 4>> v_;
@@ -59,6 +61,7 @@ class StoreyRows {
   T& operator()(int i, int j) { return v_.at(static_cast<size_t>(i) * rows_ + j); }
   const T& operator()(int i, int j) const { return v_.at(static_cast<size_t>(i) * rows_ + j); }
   bool Empty() const { return v_.empty(); }
+  bool operator==(const StoreyRows&) const = default;
 
  private:
   std::vector<T> v_;
@@ -176,6 +179,8 @@ struct Project {
   // (its KC, KB, KS, uniform sections, XT and XB belong to it); 0 after Open, which builds a
   // fresh project. Not stored in the file.
   Int Entered = 0;
+
+  bool operator==(const Project&) const = default;
 };
 
 }  // namespace frame
