@@ -36,8 +36,9 @@ std::string LevelFault(const Project& p, int i) {
     if (p.BY(i, j) < 0) return at + "的主槽宽 " + TextNum(p.BY(i, j)) + " 是负数";
     if (p.BL(i, j) < 0) return at + "的边槽宽 " + TextNum(p.BL(i, j)) + " 是负数";
   }
-  if (!(p.Wy(i, 0) > 0))
-    return "第 " + S(i) + " 断面起点水位以下的面积 " + TextNum(p.Wy(i, 0)) + " 须大于 0";
+  // Level 0 at the bed, with no water below it, is the usual way to describe a section.
+  if (!(p.Wy(i, 0) >= 0))
+    return "第 " + S(i) + " 断面起点水位以下的面积 " + TextNum(p.Wy(i, 0)) + " 不能为负数";
   return {};
 }
 
