@@ -71,6 +71,8 @@ std::string StartFault(const Project& p) {
 std::string StationFault(const Project& p) {
   double sum = p.L0;
   for (int i = 1; i <= p.N; ++i) {
+    std::string problem = ReachLengthProblem(i, p.L[i]);
+    if (!problem.empty()) return problem;
     sum = static_cast<Real>(sum + p.L[i]);
     if (!std::isfinite(sum))
       return "第 " + S(i) + " 断面的桩号超出了单精度实数的范围";

@@ -73,6 +73,9 @@ struct Project {
 // they can.
 std::string CountsProblem(long n, long mn);
 
+// Why reach i cannot have the length `length` (a negative one); empty when it can.
+std::string ReachLengthProblem(int i, Real length);
+
 // Why a name cannot be kept in the project file (a double quote or a line break, which the
 // file has no way to hold, or a character outside the Chinese code page); empty when it can.
 std::string TextProblem(const std::string& utf8);

@@ -79,6 +79,8 @@ void ReadRecords(common::FieldReader& in, Project& p) {
   for (int i = 1; i <= p.N; ++i) {
     p.AA2[i] = CheckedText(in, "断面地点");
     p.L[i] = in.Real();
+    const std::string problem = ReachLengthProblem(i, p.L[i]);
+    if (!problem.empty()) throw common::RecordError(in.Line(), 0, LineText(in.Line()) + problem);
     p.Q[i] = in.Real();
     p.N0[i] = in.Real();
     if (split) p.NL[i] = in.Real();

@@ -20,8 +20,8 @@ void WriteRecords(common::RecordWriter& out, const Project& p);
 
 // Reads records 1 to 6 into `p`, whose input arrays are sized afresh after record 1. Throws
 // common::RecordError naming the line when a field does not convert, the file ends too soon,
-// the counts cannot size the tables, a level count lies outside 0..MN or a text holds what
-// the file cannot hold.
+// the counts cannot size the tables, a level count lies outside 0..MN, a reach length is
+// negative or a text holds what the file cannot hold.
 void ReadRecords(common::FieldReader& in, Project& p);
 
 // The file's bytes (GBK). Throws std::runtime_error when a text cannot be written.

@@ -105,6 +105,8 @@ TEST(ProjectFile, BadFilesAreRefusedNamingTheLine) {
        "第 2 行"},
       {"quote in the name", Replace(good, "\"小河\"", "小\"河"), "第 1 行：工程名称不能含有双引号"},
       {"quote in a place", Replace(good, "\"上游\"", "上\"游"), "第 5 行：断面地点不能含有双引号"},
+      {"negative reach length", Replace(good, "\"上游\",300", "\"上游\",-300"),
+       "第 5 行：第 1 河段的长度 L=-300 不能为负数"},
       {"beyond single", Replace(good, "34,45,0", "34,1e39,0"), "超出单精度实数的范围"},
   };
   for (const BadFile& c : cases) {

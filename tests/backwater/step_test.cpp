@@ -252,6 +252,7 @@ TEST(StepComputation, BadDataIsRefusedBeforeComputing) {
            for (int j = 0; j <= 3; ++j) p.BL(i, j) = 0;
        },
        "按 0、1 两级外延的槽宽或面积为零或负数"},
+      {"negative reach length", [](Project& p) { p.L[2] = -300; }, "第 2 河段的长度 L=-300 不能为负数"},
       {"stations beyond single", [](Project& p) { p.L[1] = p.L[2] = 3e38f; }, "第 2 断面的桩号超出"},
   };
   for (const Case& k : cases) {

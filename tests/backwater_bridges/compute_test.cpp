@@ -220,6 +220,7 @@ TEST(Compute, BadDataIsRefusedBeforeComputing) {
       {"negative width", [](Project& p) { p.BY(1, 1) = -1; }, "第 1 断面第 1 级的主槽宽"},
       {"no width", [](Project& p) { p.BY(4, 3) = 0, p.BL(4, 3) = 0; }, "第 4 断面第 3 级"},
       {"no roughness", [](Project& p) { p.N0[3] = 0; }, "第 3 河段的主槽糙率"},
+      {"negative reach length", [](Project& p) { p.L[4] = -1e10f; }, "第 4 河段的长度 L=-1E+10 不能为负数"},
       {"negative area below level 0", [](Project& p) { p.Wy(2, 0) = -1; }, "第 2 断面起点水位以下的面积 -1"},
       {"no side roughness", [](Project& p) { p.NL[2] = 0; }, "第 2 河段的边槽糙率"},
       {"no side roughness for the section below",
