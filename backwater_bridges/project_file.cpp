@@ -51,8 +51,12 @@ void ReadStructure(common::FieldReader& in, Project& p, int ii) {
     Refuse(in, "第 " + S(ii) + " 座栏河建筑物的跨数 " + S(p.CC[ii]) + " 不在 0 至 MCC=" +
                    S(p.MCC) + " 之间");
   p.EE1[ii] = in.Real();
+  const std::string problem = CoefficientsProblem(ii, p.MM[ii], p.EE1[ii]);
+  if (!problem.empty()) Refuse(in, problem);
   for (int c = 1; c <= p.CC[ii]; ++c) {
     p.B(ii, c) = in.Real();
+    const std::string width = SpanWidthProblem(ii, c, p.B(ii, c));
+    if (!width.empty()) Refuse(in, width);
     p.D(ii, c) = in.Real();
   }
 }

@@ -16,8 +16,8 @@ void WriteRecords(common::RecordWriter& out, const Project& p);
 
 // Reads records 1 to 8 into `p`. A file that ends after record 6 (a Quarnel file) is a
 // project without structures. Throws common::RecordError naming the line when a field does
-// not convert, the counts cannot size the arrays, a structure stands outside sections 0..N
-// or has more spans than MCC.
+// not convert, the counts cannot size the arrays, a structure stands outside sections 0..N,
+// has more spans than MCC, a negative coefficient or a span of negative width.
 void ReadRecords(common::FieldReader& in, Project& p);
 
 // Writes the bytes beside `path` and renames them over it: never a half-written file.

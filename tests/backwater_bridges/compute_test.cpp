@@ -232,6 +232,12 @@ TEST(Compute, BadDataIsRefusedBeforeComputing) {
       {"structure beyond the river", [](Project& p) { p.N4[2] = 5; }, "第 2 座栏河建筑物"},
       {"more spans than MCC", [](Project& p) { p.CC[1] = 4; }, "第 1 座栏河建筑物的跨数"},
       {"no span", [](Project& p) { p.CC[3] = 0; }, "第 3 座栏河建筑物的跨数"},
+      {"negative discharge coefficient", [](Project& p) { p.MM[2] = -0.355f; },
+       "第 2 座栏河建筑物的流量系数 M=-0.355 不能为负数"},
+      {"negative side contraction", [](Project& p) { p.EE1[1] = -0.9f; },
+       "第 1 座栏河建筑物的侧收缩系数 EE1=-0.9 不能为负数"},
+      {"negative span width", [](Project& p) { p.B(1, 3) = -10; },
+       "第 1 座栏河建筑物的第 3 跨宽度 B=-10 不能为负数"},
   };
   for (const auto& c : cases) {
     Project p = ExampleWithStructures();
