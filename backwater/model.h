@@ -61,6 +61,10 @@ struct Project {
   // Per section and level 0..MN: elevation, main and side width, main area below level 0.
   LevelTable Z, BY, BL, Wy;
 
+  // Records after record 6 that Quarnel does not use (the bridge program's records 7 and 8),
+  // as they were read (UTF-8, with their line ends): Quarnel writes them back after its own.
+  std::string Kept;
+
   // Sizes every input array from N and MN, all values zero or empty.
   void Dimension();
   bool IsSplit() const { return IsYes(Split); }
