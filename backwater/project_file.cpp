@@ -136,14 +136,12 @@ std::string ProjectFileBytes(const Project& p) {
 }
 
 bool SaveProjectFile(const std::filesystem::path& path, const Project& p, std::string* error) {
-  std::string bytes;
   try {
-    bytes = ProjectFileBytes(p);
-  } catch (const std::runtime_error& e) {
+    return common::ReplaceFile(path, ProjectFileBytes(p), error);
+  } catch (const std::runtime_error& e) {  // a text the file cannot hold: nothing written
     if (error) *error = e.what();
     return false;
   }
-  return common::ReplaceFile(path, bytes, error);
 }
 
 std::optional<Project> ParseProjectFile(const std::string& utf8, std::string* error) {

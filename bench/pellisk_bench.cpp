@@ -4,8 +4,6 @@
 // width, which is refused before anything is computed.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "backwater/help_text.h"
 #include "backwater_bridges/compute.h"
 #include "backwater_bridges/report.h"
@@ -19,17 +17,14 @@ constexpr int kMostSpans = 32767;
 enum class Spoil { None, Coefficient, Width };
 
 struct Case {
-  const char* name;
   bool weir;
   Spoil spoil;
 };
 
-const Case kCases[] = {
-    {"bridge_32767_spans", false, Spoil::None},
-    {"weir_32767_spans", true, Spoil::None},
-    {"negative_coefficient_32767_spans", false, Spoil::Coefficient},
-    {"negative_width_32767_spans", false, Spoil::Width},
-};
+constexpr Case kBridge{false, Spoil::None};
+constexpr Case kWeir{true, Spoil::None};
+constexpr Case kNegativeCoefficient{false, Spoil::Coefficient};
+constexpr Case kNegativeWidth{false, Spoil::Width};
 
 // Worked example 1 with one structure at section 2 whose spans share 50 m of width.
 Project WithWidestStructure(const Case& c) {
@@ -64,15 +59,15 @@ void Run(benchmark::State& state, const Case& c, bool pages) {
   state.counters["computed"] = ok ? 1 : 0;
 }
 
-const int kRegistered = [] {
-  for (const bool pages : {false, true})
-    for (const Case& c : kCases)
-      benchmark::RegisterBenchmark((std::string(c.name) + (pages ? "/pages" : "/compute")).c_str(),
-                                   Run, c, pages)
-          ->Unit(benchmark::kMillisecond);
-  return 0;
-}();
-
 }  // namespace
+
+BENCHMARK_CAPTURE(Run, bridge_32767_spans_compute, kBridge, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, weir_32767_spans_compute, kWeir, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, bridge_32767_spans_pages, kBridge, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, weir_32767_spans_pages, kWeir, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, negative_coefficient_refused, kNegativeCoefficient, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Run, negative_width_refused, kNegativeWidth, false)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
