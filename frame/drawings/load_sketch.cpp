@@ -98,7 +98,7 @@ void NumbersAgain(Sketch& s) {
 
 void Rescale(Sketch& s) {
   Scale(s.out, s.w);
-  SetCell(s.w, 76, 108);
+  SetCell(s.w, 76, 108, s.out);
 }
 
 }  // namespace
