@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 
+#include "common/drawlist.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
@@ -104,6 +105,14 @@ class PdfPrinting : public ::testing::Test {
   testing_support::ScriptedUi ui;
   testing_support::PdfPrinterFile pdf;
 };
+
+// The printed sheets keep their texts on the page the printer prints on: A4 portrait less its
+// margins, as the sheets' profiles hold it.
+TEST(PrinterPage, IsThePageThePrintedSheetsKeepTheirTextsOn) {
+  const QRectF page = platform::ThePrinter().pageLayout().paintRect(QPageLayout::Point);
+  EXPECT_NEAR(page.width(), draw::kA4Portrait.width, 0.5);
+  EXPECT_NEAR(page.height(), draw::kA4Portrait.height, 0.5);
+}
 
 TEST_F(PdfPrinting, TextGoesOnAsManyPagesAsItNeeds) {
   const QString pdf = dir.File("page.pdf");
