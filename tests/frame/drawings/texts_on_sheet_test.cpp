@@ -50,6 +50,26 @@ TestFrame ShortFirstSpanWithCantilevers() {
   return f;
 }
 
+// The load tables the sketch draws from (the computation took its loads from the test frame):
+// every beam, column and cantilever carries every kind of load, of both signs.
+void FillLoadTables(frame::Project& p) {
+  for (int k = 1; k <= p.Nodes(); ++k) {
+    const int row = (k - 1) % p.P + 1, storey = (k - 1) / p.P + 1;
+    const frame::Real span = p.L1(row), height = p.H1(storey);
+    if (row < p.P) {
+      p.BQ(k) = 2, p.BQ1(k) = 1, p.BA1(k) = span / 3, p.BT1(k) = 1.5f, p.BT2(k) = -1;
+      p.BM(k) = 3, p.BAM(k) = span / 3;
+      p.BP1(k) = 10, p.BAP1(k) = span / 2, p.BP2(k) = -5, p.BAP2(k) = 0.8f * span;
+    }
+    p.CQ(k) = 1, p.CT1(k) = 0.5f, p.CT2(k) = -0.8f, p.CM(k) = 2.5f, p.CAM(k) = height / 3;
+    p.CP1(k) = 3, p.CAP1(k) = height / 2, p.CP2(k) = -1, p.CAP2(k) = 0.8f * height;
+    if (p.L(k, frame::kLeft) != 0)
+      p.LCQ(k) = -1, p.LCT(k) = -0.6f, p.LCP(k) = -1.5f, p.LCAP(k) = p.L(k, frame::kLeft) / 2;
+    if (p.L(k, frame::kRight) != 0)
+      p.RCQ(k) = 1.2f, p.RCT(k) = 0.9f, p.RCP(k) = 2, p.RCAP(k) = p.L(k, frame::kRight) / 2;
+  }
+}
+
 TEST(TextsOnSheet, EveryTextOfEverySheetOfAwkwardFrames) {
   const struct {
     const char* name;
@@ -58,7 +78,8 @@ TEST(TextsOnSheet, EveryTextOfEverySheetOfAwkwardFrames) {
                 {"tall and narrow", TallAndNarrow()},
                 {"short first span, cantilevers", ShortFirstSpanWithCantilevers()}};
   for (const auto& c : frames) {
-    const frame::Project p = Computed(c.frame);
+    frame::Project p = Computed(c.frame);
+    FillLoadTables(p);
     for (draw::Target t : {draw::Target::Window, draw::Target::Printer}) {
       const std::string on = std::string(c.name) + (t == draw::Target::Printer ? ", printer" : ", window");
       ExpectTextsOnSheet(frame::drawings::LoadSketch(p, t), on + ", load sketch");
