@@ -153,7 +153,10 @@ TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string&
   TextPlace at{x, y, x, y};
   const bool measured = room.scaled && room.cellWidth > 0 && room.cellHeight > 0 &&
                         room.width != 0 && room.height != 0;
-  if (!measured || !std::isfinite(x) || !std::isfinite(y)) return at;
+  for (double v : {x, y, room.left, room.top, room.width, room.height, room.cellWidth,
+                   room.cellHeight, room.points})
+    if (!std::isfinite(v)) return at;
+  if (!measured) return at;
   // On paper a character is as large as its type, whatever the sheet's cell.
   double across = room.cellWidth, down = room.cellHeight;
   if (room.page.width > 0 && room.page.height > 0) {
