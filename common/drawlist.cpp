@@ -285,6 +285,25 @@ bool AllFinite(const std::vector<Step>& steps) {
   return true;
 }
 
+std::vector<Step> TextsOffSheet(const std::vector<Step>& steps) {
+  std::vector<Step> off;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  for (const Step& s : steps) {
+    if (s.kind == Step::Scale) {
+      left = std::min(s.x, s.x + s.x2), right = std::max(s.x, s.x + s.x2);
+      top = std::min(s.y, s.y + s.y2), bottom = std::max(s.y, s.y + s.y2);
+    }
+    if (s.kind != Step::Text || TextCells(s.text) == 0) continue;
+    const double slack = 1e-6 * std::max(right - left, bottom - top);
+    const bool measured = s.x2 != s.x && s.y2 != s.y;
+    const bool inside = std::min(s.x, s.x2) >= left - slack &&
+                        std::max(s.x, s.x2) <= right + slack &&
+                        std::min(s.y, s.y2) >= top - slack && std::max(s.y, s.y2) <= bottom + slack;
+    if (!measured || !inside) off.push_back(s);
+  }
+  return off;
+}
+
 std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind) {
   std::vector<Step> out;
   for (const Step& s : steps)

@@ -162,6 +162,10 @@ std::string Listing(const std::vector<Step>& steps);
 // True when every coordinate, size and width of every step is a finite number.
 bool AllFinite(const std::vector<Step>& steps);
 
+// The texts of a list (with printed characters) that are not known to lie inside the area of
+// the scale in force: measured off it, or not measured at all (for tests and checks).
+std::vector<Step> TextsOffSheet(const std::vector<Step>& steps);
+
 // The steps of one kind, in order (for tests and checks).
 std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind);
 

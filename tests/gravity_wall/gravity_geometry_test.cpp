@@ -63,6 +63,7 @@ TEST(GravityDrawing, WindowAndPrinterPlaceTheirOwnItems) {
     for (const auto& o : g.steps)
       if (o.kind == draw::Step::Text) texts.push_back(&o);
     ASSERT_EQ(texts.size(), 19u);
+    EXPECT_TRUE(draw::TextsOffSheet(g.steps).empty());
     EXPECT_NEAR(texts[0]->y, DY + 2 - (window ? 1 : 0.5) * TH, 1e-5);  // "E"
     EXPECT_NEAR(texts[1]->y, texts[0]->y, 1e-6);                        // "E'"
     // The H0 value would start left of the sheet on the window: it starts at its edge.

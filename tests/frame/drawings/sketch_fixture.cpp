@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace frametest {
@@ -205,22 +204,9 @@ draw::Step TextStarting(const std::vector<draw::Step>& steps, const std::string&
 
 void ExpectTextsOnSheet(const draw::Sheet& sheet, const std::string& what) {
   ASSERT_TRUE(sheet.ok) << what << ": " << sheet.message;
-  double left = 0, top = 0, right = 0, bottom = 0;
-  for (const draw::Step& s : sheet.steps) {
-    if (s.kind == draw::Step::Scale) {
-      left = std::min(s.x, s.x + s.x2), right = std::max(s.x, s.x + s.x2);
-      top = std::min(s.y, s.y + s.y2), bottom = std::max(s.y, s.y + s.y2);
-    }
-    if (s.kind != draw::Step::Text || draw::TextCells(s.text) == 0) continue;
-    const double slack = 1e-6 * std::max(right - left, bottom - top);
-    const std::string at = what + ": \"" + s.text + "\" at " + std::to_string(s.x) + ", " +
-                           std::to_string(s.y) + " to " + std::to_string(s.x2) + ", " +
-                           std::to_string(s.y2);
-    EXPECT_TRUE(s.x2 > s.x && s.y2 > s.y) << at << " not measured";
-    EXPECT_TRUE(s.x >= left - slack && s.x2 <= right + slack && s.y >= top - slack &&
-                s.y2 <= bottom + slack)
-        << at << " off the sheet " << left << ".." << right << " x " << top << ".." << bottom;
-  }
+  for (const draw::Step& s : draw::TextsOffSheet(sheet.steps))
+    ADD_FAILURE() << what << ": \"" << s.text << "\" at " << s.x << ", " << s.y << " to " << s.x2
+                  << ", " << s.y2 << " off the sheet";
 }
 
 std::vector<std::pair<double, double>> Polyline(const std::vector<draw::Step>& steps, size_t i) {
