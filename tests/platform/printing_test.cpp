@@ -106,9 +106,11 @@ class PdfPrinting : public ::testing::Test {
   testing_support::PdfPrinterFile pdf;
 };
 
-// The printed sheets keep their texts on the page the printer prints on: A4 portrait less its
-// margins, as the sheets' profiles hold it.
+// The printed sheets keep their texts on the page the fallback printer prints on: A4 portrait
+// less its margins, as the sheets' profiles hold it (an installed printer starts on its own
+// paper).
 TEST(PrinterPage, IsThePageThePrintedSheetsKeepTheirTextsOn) {
+  if (platform::PrinterInstalled()) GTEST_SKIP() << "an installed printer prints on its own paper";
   const QRectF page = platform::ThePrinter().pageLayout().paintRect(QPageLayout::Point);
   EXPECT_NEAR(page.width(), draw::kA4Portrait.width, 0.5);
   EXPECT_NEAR(page.height(), draw::kA4Portrait.height, 0.5);
