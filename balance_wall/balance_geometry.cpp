@@ -30,6 +30,7 @@ WallDrawing BalanceSectionDrawing(const WallData& d, draw::Target target) {
   const float TW = cell.TW, TH = cell.TH;
   const float sheetTop = SheetTop(DY, TH);
   g.Scale(0, sheetTop, WS + 3 * DX, HS + 3 * DY - sheetTop);
+  g.MeasureBy(TW, TH, printer);
   g.FontName("宋体");
 
   // 3. Outline, points 1 to 11.

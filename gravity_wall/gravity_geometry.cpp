@@ -29,6 +29,7 @@ WallDrawing GravitySectionDrawing(const WallData& d, draw::Target target) {
   const float TW = cell.TW, TH = cell.TH;
   const float sheetTop = SheetTop(DY, TH);
   g.Scale(0, sheetTop, WS + 5 * DX, HS + 5 * DY - sheetTop);
+  g.MeasureBy(TW, TH, printer);
   g.FontName("宋体");
   const float thick = printer ? 5.0f : 3.0f;
 

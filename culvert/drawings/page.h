@@ -29,10 +29,10 @@ inline constexpr OutlineStyle kPrinterOutline{true, true, 3.0, true};
 inline constexpr ChainStyle kWindowChains{" #####0", 0.55, 2, 1.5, 2};
 inline constexpr ChainStyle kPrinterChains{" #####0", 0.55, 2, 0.5, 2};
 
-// Line width of the outline: 3 on the window, 4 on the printer.
+// Line width of the outline: 3 on the window, 4 on the printer; the printer's A4 page.
 inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline,
-                                          kWindowChains};
+                                          kWindowChains, {}};
 inline constexpr TargetStyle kPrinterStyle{draw::Target::Printer, 4, kPrinterOutline,
-                                           kPrinterChains};
+                                           kPrinterChains, draw::kA4Portrait};
 
 }  // namespace culvert::drawings

@@ -77,6 +77,11 @@ void SetCell(Fields& w, double cw, double ch) {
   w.TH = static_cast<Real>(w.SH() / ch);
 }
 
+void SetCell(Fields& w, double cw, double ch, draw::List& out) {
+  SetCell(w, cw, ch);
+  out.Cell(w.TW, w.TH);
+}
+
 std::string CannotDraw(const Fields& w) {
   const double sw = w.SW(), sh = w.SH();
   if (!std::isfinite(sw) || !std::isfinite(sh) || !std::isfinite(static_cast<Real>(sw)) ||
@@ -237,7 +242,8 @@ bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, doub
   Scale(out, w);
   out.FontName("宋体");
   out.Width(t.drawWidth);
-  SetCell(w, cw, ch);
+  out.OnPage(t.page);
+  SetCell(w, cw, ch, out);
   return true;
 }
 

@@ -89,6 +89,8 @@ void Measure(const Frame& f, Fields& w);
 
 // TW = SW / cw, TH = SH / ch: the sheet taken as cw character cells across, ch lines down.
 void SetCell(Fields& w, double cw, double ch);
+// The same, and the list measures the sheet's texts by that cell from here on.
+void SetCell(Fields& w, double cw, double ch, draw::List& out);
 
 // The refusal of a sheet that cannot be scaled: its width or height is 0 (one column row, all
 // storey heights 0) or not a finite number. Empty when the sheet can be drawn.
@@ -134,23 +136,27 @@ inline constexpr ChainStyle kPrinterChains{" ########0", 0.8, 2, 0.5, 0};
 double SpanValueTop(const Fields& w, double ground, const ChainStyle& s, double th);
 void Chains(const Frame& f, const Fields& w, Grid& g, const ChainStyle& s, draw::List& out);
 
-// The per-target values every frame sheet shares: line width, outline and chain styles.
+// The per-target values every frame sheet shares: line width, outline and chain styles, and
+// the printed page the sheet's texts must stay on (none on the window).
 struct TargetStyle {
   draw::Target target;
   double drawWidth;
   OutlineStyle outline;
   ChainStyle chains;
+  draw::Page page;
 };
-inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline, kWindowChains};
+inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline, kWindowChains,
+                                          {}};
 inline constexpr TargetStyle kPrinterStyle{draw::Target::Printer, 4, kPrinterOutline,
-                                           kPrinterChains};
+                                           kPrinterChains, draw::kA4Portrait};
 
 // How a program measures its sheet: Measure for the frame; the culvert has its own margins.
 using Margins = void (*)(const Frame& f, Fields& w);
 
 // The start of every sheet: sizes the grid, measures the frame, refuses a sheet of zero
 // extent (the Sheet then carries only its message), clears the window when asked, sets the
-// scale, the font "宋体" and the target's line width, and the character cell cw × ch. False
+// scale, the font "宋体" and the target's line width, and the character cell cw × ch (the
+// list keeps the sheet's texts on the target's page by it). False
 // when the sheet cannot be drawn.
 bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, double ch,
                Fields& w, Grid& g, draw::Sheet& sheet, Margins measure = Measure);

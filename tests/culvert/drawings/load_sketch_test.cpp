@@ -291,8 +291,8 @@ TEST(CulvertLoadSketch, WallMomentSymbol) {
 }
 
 // Every wall and slab gets its thickness in magenta, the text standing one line (of the
-// labels' cell) above the leader's end; members of width 0.01 or less and the last wall's
-// node get none.
+// labels' cell) above the leader's end, the last wall's moved in from the right edge as far
+// as it would run past it; members of width 0.01 or less and the last wall's node get none.
 TEST(CulvertLoadSketch, ThicknessLabels) {
   for (draw::Target t : kTargets) {
     Project p = culverttest::Bare({4});
@@ -314,7 +314,8 @@ TEST(CulvertLoadSketch, ThicknessLabels) {
     };
     for (const Place& pl : places) {
       const draw::Step text = TextAt(s, pl.text);
-      EXPECT_NEAR(text.x, pl.x2, 1e-5) << Name(t) << " " << pl.text;
+      const double right = at.w.SW() - draw::TextCells(pl.text) * at.LabelTW(t);
+      EXPECT_NEAR(text.x, std::min(pl.x2, right), 1e-5) << Name(t) << " " << pl.text;
       EXPECT_NEAR(text.y, pl.y2 - th, 1e-5) << Name(t) << " " << pl.text;
       EXPECT_TRUE(HasLine(Lines(s, draw::kMagenta), pl.x1, pl.y1, pl.x2, pl.y2, 1e-5))
           << Name(t) << " " << pl.text;
