@@ -15,6 +15,9 @@ inline constexpr char kChoiceTitle[] = "选择框";    // yes/no choices
 inline constexpr char kNotOpened[] = "文件未打开或其它错误，退出后纠正";
 // The results guard of the frame and culvert programs.
 inline constexpr char kNotComputed[] = "文件未运行，或其它错误。";
+// A walk ended by Cancel in one of its prompts or dialogs: the project, its results and its
+// file stay as they were before it.
+inline constexpr char kWalkCancelled[] = "已取消，本次输入或校对的资料均未保留";
 // The results guard of Ostrake, Quarnel and Pellisk.
 inline constexpr char kNotRun[] = "文件未运行或其它错误，退出后纠正";
 
