@@ -1,11 +1,13 @@
-// Bad answers in every dialog box and prompt of Quarnel: empty, cancelled, text, a huge number,
-// a negative count, a value that would break the tables. Each gets its message and is asked
-// again; what the engineer then enters is all that stays, in memory and on disk.
+// Bad answers in every dialog box and prompt of Quarnel: empty, text, a huge number, a negative
+// count, a value that would break the tables or that the computation would refuse. Each gets
+// its message and is asked again; what the engineer then enters is all that stays, in memory
+// and on disk. Cancel ends the walk and keeps nothing.
 #include <gtest/gtest.h>
 
 #include "backwater/app.h"
 #include "backwater/project_file.h"
 #include "backwater/walk.h"
+#include "common/messages.h"
 #include "common/textfile.h"
 #include "tests/backwater/fixtures.h"
 #include "tests/backwater/ui_fixtures.h"
@@ -44,6 +46,13 @@ TEST(BadAnswers, DialogBoxesOfTheCheckWalk) {
       {"Form1D", 2, Cell("Text0", 1), "x", "37", "第 2 断面第 1级的高程「x」不是数字，请改正！"},
       {"Form1D", 3, Cell("Text2", 3), "", "16", "第 3 断面第 3级的边槽宽未输入，现用 0 代替，请改正！"},
       {"Form1E", 0, Cell("Text0", 4), "九", "9", "第 4 断面起点以下的面积「九」不是数字，请改正！"},
+      // What the computation would refuse, in the words of its data check.
+      {"Form1C", 0, Cell("Text1", 3), "-400", "400", "第 3 河段的长度 -400 是负数，请改正！"},
+      {"Form1C", 0, Cell("Text3", 1), "0", "0.033", "第 1 河段的主槽糙率 0 须大于 0，请改正！"},
+      {"Form1C", 0, Cell("Text4", 2), "-0.04", "0.04", "第 2 河段的边槽糙率 -0.04 须大于 0（分开主边槽），请改正！"},
+      {"Form1D", 1, Cell("Text0", 3), "37", "39.5", "第 1 断面第 3 级的高程 37 不高于下一级的 37，各级高程须逐级升高，请改正！"},
+      {"Form1D", 4, Cell("Text2", 0), "-12", "12", "第 4 断面第 0 级的边槽宽 -12 是负数，请改正！"},
+      {"Form1E", 0, Cell("Text0", 0), "-5", "5", "第 0 断面起点水位以下的面积 -5 是负数，请改正！"},
   };
   for (const BoxCase& c : cases) {
     TempProgramFolder folder;
@@ -86,8 +95,11 @@ TEST(BadAnswers, CountsOfNew) {
       {"Form1A", "Text2", "-1", "河道断面数 -1 不能为负数，请改正！"},
       {"Form1A", "Text3", "1e6", "所有断面中最多级数 1000000 超出整数范围，请改正！"},
       {"Form1A", "Text2", "-0.6", "河道断面数 -0.6 不能为负数，请改正！"},
-      {"Form1B", Cell("Text0", 1), "-1", "第 1 断面的级数 -1 不在 0 至 MN=1 之间，请改正！"},
-      {"Form1B", Cell("Text0", 0), "2", "第 0 断面的级数 2 不在 0 至 MN=1 之间，请改正！"},
+      {"Form1A", "Text2", "0", "河道断面数 N=0，至少要有一个河段（N 由 1 起），请改正！"},
+      {"Form1A", "Text3", "0", "所有断面中最多级数 MN=0，每个断面至少 2 级（MN 至少为 1），请改正！"},
+      {"Form1B", Cell("Text0", 1), "-1", "第 1 断面的级数 M=-1，须在 1 至 MN=1 之间（每个断面至少 2 级），请改正！"},
+      {"Form1B", Cell("Text0", 0), "2", "第 0 断面的级数 M=2，须在 1 至 MN=1 之间（每个断面至少 2 级），请改正！"},
+      {"Form1B", Cell("Text0", 1), "0", "第 1 断面的级数 M=0，须在 1 至 MN=1 之间（每个断面至少 2 级），请改正！"},
   };
   for (const Case& c : cases) {
     ScriptedUi ui;
@@ -119,8 +131,8 @@ TEST(BadAnswers, CountsOfNew) {
   }
 }
 
-// The prompts beyond the dialogs: a cancelled, empty, textual, huge or out-of-range answer is
-// said (a cancel silently) and asked again.
+// The prompts beyond the dialogs: an empty, textual, huge or out-of-range answer, or one the
+// computation would refuse, is said and asked again.
 TEST(BadAnswers, PromptsOfTheWalk) {
   Project p = testing::Header("长河", 40, 3, 1, 0, 100.5f, kNo);
   p.AA2[0] = "河口";
@@ -137,23 +149,99 @@ TEST(BadAnswers, PromptsOfTheWalk) {
   });
   ui.ExpectForm("Form1A", Fill(testing::HeaderBoxes(p)));
   ui.ExpectForm("Form1B", Fill(testing::CountBoxes(p)));
-  ui.CancelInput("M( 40 )=");
   ui.AnswerInputs({"", "四", "1e39", "-1", "4", "1"});
   ui.AnswerMessage(platform::No, "是否要分开主边槽");
   ui.ExpectForm("Form1C", Fill(testing::ReachBoxes(p)));
-  ui.AnswerInputs({"断\"面", "断面40", "100", "50", "0.03"});
+  ui.AnswerInputs({"断\"面", "断面40", "-100", "100", "50", "0", "0.03"});
   ui.ExpectForm("Form1E", Fill(testing::AreaBoxes(p)));
-  ui.AnswerInputs({"abc", "4"});
+  ui.AnswerInputs({"abc", "-4", "4"});
   Project work;
   RunSectionWalk(work);
   EXPECT_EQ(testing::DataOf(work), testing::DataOf(p));
   EXPECT_EQ(ui.Messages(), QStringList({"未输入数字，请重新输入。", "「四」不是数字，请重新输入。",
                                         "1e39 超出单精度实数的范围，请重新输入。",
-                                        "级数须在 0 至 MN=3 之间，请重新输入。",
-                                        "级数须在 0 至 MN=3 之间，请重新输入。",
+                                        "第 40 断面的级数 M=-1，须在 1 至 MN=3 之间（每个断面至少 2 级），请重新输入。",
+                                        "第 40 断面的级数 M=4，须在 1 至 MN=3 之间（每个断面至少 2 级），请重新输入。",
                                         "是否要分开主边槽",
                                         "地点名称不能含有双引号 \"，请重新输入。",
-                                        "「abc」不是数字，请重新输入。"}));
+                                        "第 40 河段的长度 -100 是负数，请重新输入。",
+                                        "第 40 河段的主槽糙率 0 须大于 0，请重新输入。",
+                                        "「abc」不是数字，请重新输入。",
+                                        "第 40 断面起点水位以下的面积 -4 是负数，请重新输入。"}));
+}
+
+// Cancel in any dialog or prompt of a walk ends it: one message, and the project, its computed
+// flag and its file stay as they were (after New too, whose file is never written).
+TEST(BadAnswers, CancelEndsTheWalkAndKeepsNothing) {
+  const Project example = testing::Example1();
+  const Project wide = testing::Rectangular(44, 100, 0.001, 20, 0.03f, 50, 1);
+  const auto cancel = Fill({}, "Command2");
+  struct Case {
+    const char* where;
+    const Project* p;
+    const char* command;
+    std::function<void(ScriptedUi&, const QString& newFile)> script;
+  };
+  const std::vector<Case> cases = {
+      {"Form1A of the check walk", &example, "Data2",
+       [&](ScriptedUi& ui, const QString&) { ui.ExpectForm("Form1A", Fill({{"Text6", "99"}}, "Command2")); }},
+      {"Form1D of section 2 after two good ones", &example, "Data2",
+       [&](ScriptedUi& ui, const QString&) {
+         for (const char* form : {"Form1A", "Form1B", "Form1C", "Form1D", "Form1D"})
+           ui.ExpectForm(form, Fill({}));
+         ui.ExpectForm("Form1D", Fill({{Cell("Text1", 0), "21"}}, "Command2"));
+       }},
+      {"the prompt of the place of section 40", &wide, "Data2",
+       [&](ScriptedUi& ui, const QString&) {
+         for (const char* form : {"Form1A", "Form1B", "Form1C"}) ui.ExpectForm(form, Fill({}));
+         ui.CancelInput("AA2( 40 )=");
+       }},
+      {"the prompt of the level count of section 40 in New", &wide, "mnuNew",
+       [&](ScriptedUi& ui, const QString& newFile) {
+         ui.AnswerFile(newFile);
+         ui.ExpectForm("Form1A", Fill(testing::HeaderBoxes(wide)));
+         ui.ExpectForm("Form1B", Fill(testing::CountBoxes(wide)));
+         ui.AnswerInput("abc", "M( 40 )=");  // a wrong answer is still said and asked again
+         ui.CancelInput("M( 40 )=");
+       }},
+      {"Form1E of New", &example, "mnuNew",
+       [&](ScriptedUi& ui, const QString& newFile) {
+         ui.AnswerFile(newFile);
+         ui.ExpectForm("Form1A", Fill(testing::HeaderBoxes(example)));
+         ui.ExpectForm("Form1B", Fill(testing::CountBoxes(example)));
+         ui.AnswerMessage(platform::Yes, "是否要分开主边槽");
+         ui.ExpectForm("Form1C", Fill(testing::ReachBoxes(example)));
+         for (int i = 0; i <= example.N; ++i) ui.ExpectForm("Form1D", Fill(testing::LevelBoxes(example, i)));
+         ui.ExpectForm("Form1E", cancel);
+       }},
+  };
+  for (const Case& c : cases) {
+    TempProgramFolder folder;
+    ScriptedUi ui;
+    ui.Install();
+    shell::MainWindow main(QuarnelApp::MakeProfile());
+    auto* app = new QuarnelApp(main);
+    const QString path = folder.File("河.Lia");
+    ASSERT_TRUE(SaveProjectFile(path.toStdString(), *c.p, nullptr));
+    ui.AnswerFile(path);
+    main.Run("mnuOpen");
+    main.Run("Link");
+    ASSERT_EQ(app->project().RunOK, 1) << c.where;
+    const std::string before = Bytes(path);
+    const QString newFile = folder.File("新.Lia");
+    ui.ClearLog();
+    c.script(ui, newFile);
+    main.Run(c.command);
+    EXPECT_TRUE(ui.ScriptDone()) << c.where;
+    EXPECT_EQ(ui.Messages().count(common::kWalkCancelled), 1) << c.where;
+    EXPECT_EQ(ui.log().back().ToString(), QStringLiteral("message|提示框|%1|0|0").arg(common::kWalkCancelled))
+        << c.where;
+    EXPECT_EQ(testing::DataOf(app->project()), testing::DataOf(*c.p)) << c.where;
+    EXPECT_EQ(app->project().RunOK, 1) << c.where;
+    EXPECT_EQ(app->project().FilePath, path.toStdString()) << c.where;
+    EXPECT_EQ(Bytes(path), before) << c.where;
+    EXPECT_EQ(Bytes(newFile), "missing") << c.where;
+  }
 }
 
 // The add-a-level tool's prompts: every bad answer is said and asked again; the raised section
@@ -171,7 +259,6 @@ TEST(BadAnswers, PromptsOfTheAddALevelTool) {
   ui.AnswerFile(path);
   main.Run("mnuOpen");
   ui.ClearLog();
-  ui.CancelInput("No=");
   ui.AnswerInputs({"", "一", "9", "-1", "0", "1"});               // the section
   ui.AnswerInputs({"0", "-0.5", "高", "1e39", "0.5"});              // the height
   ui.AnswerInputs({"38", "38.5"});                                 // the elevation

@@ -63,18 +63,17 @@ TEST_F(WalkTest, EmptyBoxesAreNamedAndTheDialogComesBackShowingZero) {
   EXPECT_EQ(testing::DataOf(work), testing::DataOf(p));
 }
 
-TEST_F(WalkTest, CancelLeavesTheDataAndTheWalkGoesOn) {
+// Cancel ends the walk, also in a dialog shown again after an OK that found a box empty.
+TEST_F(WalkTest, CancelEndsTheWalk) {
   Project p = testing::TwoSections();
   p.Mode = 1;
-  ui.ExpectForm("Form1A", Fill({}, "Command2"));
-  ui.ExpectForm("Form1B", Fill({}, "Command2"));
+  ui.ExpectForm("Form1A", Fill({}));
+  ui.ExpectForm("Form1B", Fill({}));
+  ui.ExpectForm("Form1C", Fill({{Cell("Text1", 1), ""}}));
   ui.ExpectForm("Form1C", Fill({{Cell("Text1", 1), "999"}}, "Command2"));
-  ui.ExpectForm("Form1D", Fill({}, "Command2"));
-  ui.ExpectForm("Form1D", Fill({}, "Command2"));
-  ui.ExpectForm("Form1E", Fill({}, "Command2"));
   Project work = p;
-  RunSectionWalk(work);
-  EXPECT_EQ(work, p);
+  EXPECT_THROW(RunSectionWalk(work), WalkCancelled);
+  EXPECT_TRUE(ui.ScriptDone());
 }
 
 TEST_F(WalkTest, CheckWalkLocksTheCountsAndShowsTheStoredValues) {

@@ -27,7 +27,7 @@ class WalkTest : public ::testing::Test {
 
 // A small river with two structures: one of 35 spans, one of 2.
 Project LongBridge() {
-  Project p = FromRiver(backwater::testing::TwoSections());
+  Project p = SmallRiver();
   p.Bridge = backwater::kYes;
   p.K4 = 2;
   p.MCC = 35;
@@ -91,7 +91,7 @@ TEST_F(WalkTest, StructuresComeFirstThenTheSpansWithPromptsBeyondThirty) {
 }
 
 TEST_F(WalkTest, NoStructuresAndNoneCounted) {
-  Project p = FromRiver(backwater::testing::TwoSections());
+  Project p = SmallRiver();
   p.Bridge = backwater::kYes;
   p.K4 = 0;
   p.MCC = 3;
@@ -195,7 +195,10 @@ TEST_F(WalkTest, CountsOutOfRangeAreRefusedAtOk) {
       {"Form1F", {{"Text1", "-1"}, {"Text2", "35"}}, "不能为负数"},
       {"Form1F", {{"Text1", "2"}, {"Text2", "-3"}}, "不能为负数"},
       {"Form1F", {{"Text1", "30000"}, {"Text2", "30000"}}, "太大"},
-      {"Form1G", {{"Text1", "2"}}, "不在 0 至 1 之间"},    // a section beyond the river
+      {"Form1G", {{"Text1", "2"}}, "第 1 座栏河建筑物所在的断面号 2 不在 0 至 N=1 之间"},  // beyond the river
+      {"Form1G", {{"Text4", "0"}}, "第 1 座栏河建筑物的跨数 0 须在 1 至 MCC=35 之间"},
+      {"Form1G", {{"Text2", "-0.355"}}, "第 1 座栏河建筑物的流量系数 -0.355 是负数，请改正！"},
+      {"Form1G", {{"Text3", "-0.9"}}, "第 1 座栏河建筑物的侧收缩系数 -0.9 是负数，请改正！"},
       {"Form1G", {{"Text4", "36"}}, "不在 0 至 35 之间"},  // more spans than MCC
       {"Form1G", {{"Text4", "-1"}}, "不在 0 至 35 之间"},
       {"Form1G", {{"Text2", "abc"}}, "不是数字"},
@@ -224,7 +227,7 @@ TEST_F(WalkTest, CountsOutOfRangeAreRefusedAtOk) {
 TEST_F(WalkTest, RiverDialogsSpeakPellisksWords) {
   // An empty discharge in the reach table: Pellisk's message, and the table comes back empty
   // but for the place name of section 0.
-  const Project p = FromRiver(backwater::testing::TwoSections());
+  const Project p = SmallRiver();
   ui.ExpectForm("Form1A", Fill(backwater::testing::HeaderBoxes(p)));
   ui.ExpectForm("Form1B", Fill(backwater::testing::CountBoxes(p)));
   ui.AnswerMessage(platform::No, "是否要分开主边槽");
