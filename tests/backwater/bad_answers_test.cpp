@@ -285,5 +285,41 @@ TEST(BadAnswers, PromptsOfTheAddALevelTool) {
   EXPECT_EQ(Bytes(path), ProjectFileBytes(app->project()));
 }
 
+// Cancel in the add-a-level tool ends it, in its first prompt or in a later pass: nothing of
+// it is written or kept. Its first proposal after Open is a section it can raise.
+TEST(BadAnswers, CancelEndsTheAddALevelTool) {
+  const Project p = testing::Example1();
+  const std::vector<std::pair<QString, QStringList>> cases = {
+      {"No=", {}},
+      {"主槽宽度", {"2", "0.5", "41"}},  // a second pass, cancelled in its main width
+  };
+  for (const auto& [at, before] : cases) {
+    TempProgramFolder folder;
+    ScriptedUi ui;
+    ui.Install();
+    shell::MainWindow main(QuarnelApp::MakeProfile());
+    auto* app = new QuarnelApp(main);
+    const QString path = folder.File("例一.Lia");
+    ASSERT_TRUE(SaveProjectFile(path.toStdString(), p, nullptr));
+    ui.AnswerFile(path);
+    main.Run("mnuOpen");
+    const std::string bytes = Bytes(path);
+    ui.ClearLog();
+    if (!before.isEmpty()) {
+      ui.AnswerInputs({"1", "0.5", "40", "60", "18"});
+      ui.AnswerMessage(platform::Yes, "是否还要其它断面");
+      ui.AnswerInputs(before);
+    }
+    ui.CancelInput(at);
+    main.Run("Data4");
+    EXPECT_TRUE(ui.ScriptDone()) << at.toStdString();
+    EXPECT_EQ(ui.log().front().defaultText, "4");  // section 4 (N), not N + 1
+    EXPECT_EQ(ui.log().back().ToString(),
+              QStringLiteral("message|提示框|%1|0|0").arg(common::kWalkCancelled));
+    EXPECT_EQ(testing::DataOf(app->project()), testing::DataOf(p)) << at.toStdString();
+    EXPECT_EQ(Bytes(path), bytes) << at.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace backwater

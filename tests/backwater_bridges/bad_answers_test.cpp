@@ -222,3 +222,21 @@ TEST(BadAnswers, AddALevelPrompts) {
   EXPECT_EQ(DataOf(s.app->project()), DataOf(expected));
   EXPECT_EQ(DataOf(*LoadProjectFile(s.path.toStdString(), nullptr)), DataOf(expected));
 }
+
+// Cancel in the add-a-level tool ends it without writing or keeping anything; its first
+// proposal after Open is a section it can raise.
+TEST(BadAnswers, CancelEndsTheAddALevelTool) {
+  const Project p = ExampleWithStructures();
+  Session s(p);
+  const std::string before = Bytes(s.path);
+  s.ui.ClearLog();
+  s.ui.AnswerInputs({"3", "0.5"});
+  s.ui.CancelInput("wid=");
+  s.main->Run("Data4");
+  EXPECT_TRUE(s.ui.ScriptDone());
+  EXPECT_EQ(s.ui.log().front().defaultText, "4");  // section 4 (N), not N + 1
+  EXPECT_EQ(s.ui.log().back().ToString(),
+            QStringLiteral("message|提示框|%1|0|0").arg(common::kWalkCancelled));
+  EXPECT_EQ(DataOf(s.app->project()), DataOf(p));
+  EXPECT_EQ(Bytes(s.path), before);
+}

@@ -255,3 +255,50 @@ TEST_F(WalkTest, RiverDialogsSpeakPellisksWords) {
   EXPECT_EQ(Said(ui), QStringList({"第 1 河段的流量未输入"}));
   EXPECT_EQ(DataOf(work).Q, DataOf(p).Q);
 }
+
+// What Pellisk's computation refuses in the river is refused in New where it is typed, in the
+// words of its data check, and asked again: the entry never has to be typed twice.
+TEST_F(WalkTest, RiverDialogsRefuseWhatTheComputationWould) {
+  Project p = SmallRiver();
+  p.Bridge = backwater::kNo;
+  using backwater::testing::AreaBoxes;
+  using backwater::testing::CountBoxes;
+  using backwater::testing::HeaderBoxes;
+  using backwater::testing::LevelBoxes;
+  using backwater::testing::ReachBoxes;
+  struct Case {
+    const char* form;
+    int showing;  // Form1D: the section
+    QString box, bad, says;
+  };
+  const Case cases[] = {
+      {"Form1A", 0, "Text3", "1", "所有断面中最多级数 MN=1，除第 0 断面外各断面至少要有 3 级（MN 至少为 2），请改正！"},
+      {"Form1B", 0, Cell("Text0", 1), "1", "第 1 断面的级数 M=1，除第 0 断面外各断面至少要有 3 级（M 至少为 2），请改正！"},
+      {"Form1D", 1, Cell("Text1", 2), "0", "第 1 断面第 2 级的主槽宽与边槽宽都为 0，请改正！"},
+      {"Form1D", 1, Cell("Text0", 2), "38", "第 1 断面第 2 级的高程 38 不高于下一级的 38，各级高程须逐级升高，请改正！"},
+  };
+  for (const Case& c : cases) {
+    ScriptedUi local;
+    local.Install();
+    const std::pair<const char*, Boxes> walk[] = {
+        {"Form1A", HeaderBoxes(p)}, {"Form1B", CountBoxes(p)}, {"Form1C", ReachBoxes(p)},
+        {"Form1D", LevelBoxes(p, 0)}, {"Form1D", LevelBoxes(p, 1)}, {"Form1E", AreaBoxes(p)}};
+    int sections = 0;
+    for (const auto& [form, boxes] : walk) {
+      if (QString(form) == "Form1C") local.AnswerMessage(platform::No, "是否要分开主边槽");
+      const int showing = QString(form) == "Form1D" ? sections++ : 0;
+      if (QString(form) == c.form && showing == c.showing) {
+        Boxes bad = boxes;
+        bad[c.box] = c.bad;
+        local.ExpectForm(form, Fill(bad));
+      }
+      local.ExpectForm(form, Fill(boxes));
+    }
+    local.AnswerMessage(platform::No, "局部水头壅高");
+    Project work;
+    RunWalk(work);
+    EXPECT_TRUE(local.ScriptDone()) << c.says.toStdString();
+    EXPECT_EQ(Said(local), QStringList({c.says}));
+    EXPECT_EQ(DataOf(work), DataOf(p)) << c.says.toStdString();
+  }
+}
