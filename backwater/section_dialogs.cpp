@@ -445,7 +445,7 @@ std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1C", "输入或校对", "输入(或校对)各断面(河段)基本数据", 11790, 7095,
                       p.N + 1, {20, 960, 240, 5800, true, "断面      号 I"}, style);
   s.numberHeadRight = style.reachNumberHeadRight;
-  s.numberWidth = 1000;  // its number heading stands on one line
+  s.numberWidth = 1200;  // its number heading stands on one line
   s.note = "0 断面与1断面之间是第1河段，其河段有关资料在1断面栏，其余照此类推。";
   using Refusal = QString (*)(int, double);
   auto real = [&p](const char* what, std::vector<Real> Project::*v, Refusal refuse = nullptr) {
@@ -458,10 +458,10 @@ std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
   s.columns = {
       {"Text0", " 断面地点 ", "(不超过六个汉字)", 1500, false, 0,
        [&p](int k) { return BoxField::OfText(Sec(k) + "断面的地点", &p.AA2[k]); }},
-      {"Text1", "河段长", "  米", 800, false, 1, real("河段的长度", &Project::L, ReachLengthRefusal)},
-      {"Text2", " 流  量", " (秒立米)", 800, false, 1, real("河段的流量", &Project::Q)},
-      {"Text3", "主槽率", "", 700, false, 1, real("河段的主粗率", &Project::N0, MainRoughnessRefusal)},
-      {"Text4", "边槽率", "", 700, true, 1, real("河段的边粗率", &Project::NL, SideRoughnessRefusal)}};
+      {"Text1", "河段长", "  米", 780, false, 1, real("河段的长度", &Project::L, ReachLengthRefusal)},
+      {"Text2", " 流  量", " (秒立米)", 780, false, 1, real("河段的流量", &Project::Q)},
+      {"Text3", "主槽率", "", 620, false, 1, real("河段的主粗率", &Project::N0, MainRoughnessRefusal)},
+      {"Text4", "边槽率", "", 620, true, 1, real("河段的边粗率", &Project::NL, SideRoughnessRefusal)}};
   auto dialog = std::make_unique<TableDialog>(s, p.Retry);
   // Row 0 has no reach: its reach columns are coloured labels that say where reach 1 goes.
   dialog->SetText(Cell("Text0", 0), Q(p.AA2[0]));

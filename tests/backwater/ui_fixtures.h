@@ -2,6 +2,7 @@
 // one form handler per dialog that a scripted walk can stand on.
 #pragma once
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <map>
@@ -74,6 +75,21 @@ inline void ScriptNewWalk(testing_support::ScriptedUi& ui, const Project& p) {
   ui.ExpectForm("Form1C", Fill(ReachBoxes(p)));
   for (int i = 0; i <= p.N; ++i) ui.ExpectForm("Form1D", Fill(LevelBoxes(p, i)));
   ui.ExpectForm("Form1E", Fill(AreaBoxes(p)));
+}
+
+// The headings of a dialog (its title and the column headings Label3(k)) that do not stand on
+// their own lines in their labels: a line wider than the label, or more lines than it holds.
+inline QStringList CrampedHeadings(QDialog* d, const QString& title) {
+  QStringList out;
+  for (QLabel* l : d->findChildren<QLabel*>()) {
+    if (l->objectName() != title && !l->objectName().startsWith("Label3(")) continue;
+    const QFontMetrics m(l->font());
+    const QStringList lines = l->text().split('\n');
+    bool fits = lines.size() * m.lineSpacing() <= l->contentsRect().height() + 1;
+    for (const QString& line : lines) fits = fits && m.horizontalAdvance(line) <= l->contentsRect().width();
+    if (!fits) out << l->objectName() + " " + l->text();
+  }
+  return out;
 }
 
 // The data of a project (flags, path and mode left out), for comparing what walks stored.

@@ -192,5 +192,15 @@ TEST_F(WalkTest, RowZeroOfTheReachTableSaysWhereReachOneGoes) {
   EXPECT_EQ(dialog->Text("Label3(5)"), "");
 }
 
+// Every heading of the table dialogs stands on its lines: "断面      号 I" of the reach table
+// on one, the two-line column headings on two.
+TEST_F(WalkTest, EveryHeadingFitsItsLabel) {
+  Project p = testing::Example1();  // split: the side columns have headings too
+  EXPECT_EQ(testing::CrampedHeadings(MakeLevelCounts(p).get(), "Label5"), QStringList());
+  EXPECT_EQ(testing::CrampedHeadings(MakeReaches(p).get(), "Label5"), QStringList());
+  EXPECT_EQ(testing::CrampedHeadings(MakeLevels(p, 1).get(), "Label4"), QStringList());
+  EXPECT_EQ(testing::CrampedHeadings(MakeAreas(p).get(), "Label5"), QStringList());
+}
+
 }  // namespace
 }  // namespace backwater

@@ -302,3 +302,24 @@ TEST_F(WalkTest, RiverDialogsRefuseWhatTheComputationWould) {
     EXPECT_EQ(DataOf(work), DataOf(p)) << c.says.toStdString();
   }
 }
+
+// Pellisk's dialog titles in the sizes of its forms (the span table's 15.75 points bold, the
+// river tables' 14.25), and every heading on its lines.
+TEST_F(WalkTest, TitlesAndHeadingsStandInTheirLabels) {
+  Project p = ExampleWithStructures();
+  const backwater::DialogStyle style = PelliskStyle();
+  auto spans = MakeSpans(p, 1);
+  const QFont title = spans->Control("Label4")->font();
+  EXPECT_EQ(title.pointSizeF(), 15.75);
+  EXPECT_TRUE(title.bold());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(spans.get(), "Label4"), QStringList());
+  auto reaches = backwater::MakeReaches(p, style);
+  EXPECT_EQ(reaches->Control("Label5")->font().pointSizeF(), 14.25);
+  EXPECT_EQ(backwater::testing::CrampedHeadings(reaches.get(), "Label5"), QStringList());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(backwater::MakeLevelCounts(p, style).get(), "Label5"),
+            QStringList());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(backwater::MakeLevels(p, 1, style).get(), "Label4"),
+            QStringList());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(backwater::MakeAreas(p, style).get(), "Label5"),
+            QStringList());
+}
