@@ -146,7 +146,7 @@ QString LevelCountRefusal(const Project& p, int i, double m, const DialogStyle& 
 }
 
 QString ReachLengthRefusal(int k, double v) {
-  return v < 0 ? Sec(k) + "河段的长度 " + Num(v) + " 是负数" : QString();
+  return v < 0 ? Sec(k) + "河段的长度 L=" + Num(v) + " 不能为负数" : QString();
 }
 
 QString MainRoughnessRefusal(int k, double v) {
@@ -181,7 +181,7 @@ QString SideWidthRefusal(const Project& p, int i, int j, double w, const DialogS
 }
 
 QString AreaRefusal(int i, double v) {
-  return v < 0 ? Sec(i) + "断面起点水位以下的面积 " + Num(v) + " 是负数" : QString();
+  return v < 0 ? Sec(i) + "断面起点水位以下的面积 " + Num(v) + " 不能为负数" : QString();
 }
 
 QString BoxText(const BoxField& f) {

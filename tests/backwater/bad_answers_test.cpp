@@ -47,12 +47,12 @@ TEST(BadAnswers, DialogBoxesOfTheCheckWalk) {
       {"Form1D", 3, Cell("Text2", 3), "", "16", "第 3 断面第 3级的边槽宽未输入，现用 0 代替，请改正！"},
       {"Form1E", 0, Cell("Text0", 4), "九", "9", "第 4 断面起点以下的面积「九」不是数字，请改正！"},
       // What the computation would refuse, in the words of its data check.
-      {"Form1C", 0, Cell("Text1", 3), "-400", "400", "第 3 河段的长度 -400 是负数，请改正！"},
+      {"Form1C", 0, Cell("Text1", 3), "-400", "400", "第 3 河段的长度 L=-400 不能为负数，请改正！"},
       {"Form1C", 0, Cell("Text3", 1), "0", "0.033", "第 1 河段的主槽糙率 0 须大于 0，请改正！"},
       {"Form1C", 0, Cell("Text4", 2), "-0.04", "0.04", "第 2 河段的边槽糙率 -0.04 须大于 0（分开主边槽），请改正！"},
       {"Form1D", 1, Cell("Text0", 3), "37", "39.5", "第 1 断面第 3 级的高程 37 不高于下一级的 37，各级高程须逐级升高，请改正！"},
       {"Form1D", 4, Cell("Text2", 0), "-12", "12", "第 4 断面第 0 级的边槽宽 -12 是负数，请改正！"},
-      {"Form1E", 0, Cell("Text0", 0), "-5", "5", "第 0 断面起点水位以下的面积 -5 是负数，请改正！"},
+      {"Form1E", 0, Cell("Text0", 0), "-5", "5", "第 0 断面起点水位以下的面积 -5 不能为负数，请改正！"},
   };
   for (const BoxCase& c : cases) {
     TempProgramFolder folder;
@@ -164,10 +164,10 @@ TEST(BadAnswers, PromptsOfTheWalk) {
                                         "第 40 断面的级数 M=4，须在 1 至 MN=3 之间（每个断面至少 2 级），请重新输入。",
                                         "是否要分开主边槽",
                                         "地点名称不能含有双引号 \"，请重新输入。",
-                                        "第 40 河段的长度 -100 是负数，请重新输入。",
+                                        "第 40 河段的长度 L=-100 不能为负数，请重新输入。",
                                         "第 40 河段的主槽糙率 0 须大于 0，请重新输入。",
                                         "「abc」不是数字，请重新输入。",
-                                        "第 40 断面起点水位以下的面积 -4 是负数，请重新输入。"}));
+                                        "第 40 断面起点水位以下的面积 -4 不能为负数，请重新输入。"}));
 }
 
 // Cancel in any dialog or prompt of a walk ends it: one message, and the project, its computed
