@@ -23,6 +23,12 @@ using testing_support::TempProgramFolder;
 
 std::string Bytes(const QString& path) { return common::ReadBytes(path.toStdString()).value_or("missing"); }
 
+// A project opened in a fresh Quarnel, with the path of its file.
+struct Session : testing::OpenedSession<QuarnelApp> {
+  Session(const Project& p, const QString& name)
+      : OpenedSession(name, [&p](const std::string& f) { return SaveProjectFile(f, p, nullptr); }) {}
+};
+
 // One bad answer typed into a box of a dialog of the check walk.
 struct BoxCase {
   const char* form;  // the dialog
@@ -55,32 +61,24 @@ TEST(BadAnswers, DialogBoxesOfTheCheckWalk) {
       {"Form1E", 0, Cell("Text0", 0), "-5", "5", "第 0 断面起点水位以下的面积 -5 不能为负数，请改正！"},
   };
   for (const BoxCase& c : cases) {
-    TempProgramFolder folder;
-    ScriptedUi ui;
-    ui.Install();
-    shell::MainWindow main(QuarnelApp::MakeProfile());
-    auto* app = new QuarnelApp(main);
-    const QString path = folder.File("例一.Lia");
-    ASSERT_TRUE(SaveProjectFile(path.toStdString(), p, nullptr));
-    ui.AnswerFile(path);
-    main.Run("mnuOpen");
-    const std::string before = Bytes(path);
+    Session s(p, "例一.Lia");
+    const std::string before = Bytes(s.path);
     const std::pair<const char*, int> walk[] = {{"Form1A", 0}, {"Form1B", 0}, {"Form1C", 0},
                                                 {"Form1D", 0}, {"Form1D", 1}, {"Form1D", 2},
                                                 {"Form1D", 3}, {"Form1D", 4}, {"Form1E", 0}};
     for (const auto& [form, showing] : walk) {
       if (QString(form) != c.form || showing != c.showing) {
-        ui.ExpectForm(form, Fill({}));
+        s.ui.ExpectForm(form, Fill({}));
         continue;
       }
-      ui.ExpectForm(form, Fill({{c.box, c.bad}}));
-      ui.ExpectForm(form, Fill({{c.box, c.good}}));
+      s.ui.ExpectForm(form, Fill({{c.box, c.bad}}));
+      s.ui.ExpectForm(form, Fill({{c.box, c.good}}));
     }
-    main.Run("Data2");
-    EXPECT_TRUE(ui.Messages().contains(c.message)) << c.message.toStdString() << " in\n"
-                                                   << ui.Messages().join("\n").toStdString();
-    EXPECT_EQ(testing::DataOf(app->project()), testing::DataOf(p)) << c.message.toStdString();
-    EXPECT_EQ(Bytes(path), before) << c.message.toStdString();
+    s.main->Run("Data2");
+    EXPECT_TRUE(s.ui.Messages().contains(c.message)) << c.message.toStdString() << " in\n"
+                                                   << s.ui.Messages().join("\n").toStdString();
+    EXPECT_EQ(testing::DataOf(s.app->project()), testing::DataOf(p)) << c.message.toStdString();
+    EXPECT_EQ(Bytes(s.path), before) << c.message.toStdString();
   }
 }
 
@@ -176,12 +174,7 @@ TEST(BadAnswers, CancelEndsTheWalkAndKeepsNothing) {
   const Project example = testing::Example1();
   const Project wide = testing::Rectangular(44, 100, 0.001, 20, 0.03f, 50, 1);
   const auto cancel = Fill({}, "Command2");
-  struct Case {
-    const char* where;
-    const Project* p;
-    const char* command;
-    std::function<void(ScriptedUi&, const QString& newFile)> script;
-  };
+  using Case = testing::CancelCase<Project>;
   const std::vector<Case> cases = {
       {"Form1A of the check walk", &example, "Data2",
        [&](ScriptedUi& ui, const QString&) { ui.ExpectForm("Form1A", Fill({{"Text6", "99"}}, "Command2")); }},
@@ -216,58 +209,27 @@ TEST(BadAnswers, CancelEndsTheWalkAndKeepsNothing) {
        }},
   };
   for (const Case& c : cases) {
-    TempProgramFolder folder;
-    ScriptedUi ui;
-    ui.Install();
-    shell::MainWindow main(QuarnelApp::MakeProfile());
-    auto* app = new QuarnelApp(main);
-    const QString path = folder.File("河.Lia");
-    ASSERT_TRUE(SaveProjectFile(path.toStdString(), *c.p, nullptr));
-    ui.AnswerFile(path);
-    main.Run("mnuOpen");
-    main.Run("Link");
-    ASSERT_EQ(app->project().RunOK, 1) << c.where;
-    const std::string before = Bytes(path);
-    const QString newFile = folder.File("新.Lia");
-    ui.ClearLog();
-    c.script(ui, newFile);
-    main.Run(c.command);
-    EXPECT_TRUE(ui.ScriptDone()) << c.where;
-    EXPECT_EQ(ui.Messages().count(common::kWalkCancelled), 1) << c.where;
-    EXPECT_EQ(ui.log().back().ToString(), QStringLiteral("message|提示框|%1|0|0").arg(common::kWalkCancelled))
-        << c.where;
-    EXPECT_EQ(testing::DataOf(app->project()), testing::DataOf(*c.p)) << c.where;
-    EXPECT_EQ(app->project().RunOK, 1) << c.where;
-    EXPECT_EQ(app->project().FilePath, path.toStdString()) << c.where;
-    EXPECT_EQ(Bytes(path), before) << c.where;
-    EXPECT_EQ(Bytes(newFile), "missing") << c.where;
+    Session s(*c.p, "河.Lia");
+    testing::RunCancelled(s, c, [](const Project& p) { return testing::DataOf(p); });
   }
 }
 
 // The add-a-level tool's prompts: every bad answer is said and asked again; the raised section
 // is what the good answers make of it, in memory and in the file.
 TEST(BadAnswers, PromptsOfTheAddALevelTool) {
-  TempProgramFolder folder;
-  ScriptedUi ui;
-  ui.Install();
-  shell::MainWindow main(QuarnelApp::MakeProfile());
-  auto* app = new QuarnelApp(main);
   Project p = testing::TwoSections();
   p.Z(0, 1) = p.Z(0, 0) + 0;  // section 0's top two levels share one elevation
-  const QString path = folder.File("河.Lia");
-  ASSERT_TRUE(SaveProjectFile(path.toStdString(), p, nullptr));
-  ui.AnswerFile(path);
-  main.Run("mnuOpen");
-  ui.ClearLog();
-  ui.AnswerInputs({"", "一", "9", "-1", "0", "1"});               // the section
-  ui.AnswerInputs({"0", "-0.5", "高", "1e39", "0.5"});              // the height
-  ui.AnswerInputs({"38", "38.5"});                                 // the elevation
-  ui.AnswerInputs({"-1", "52.5"});                                 // the main width
-  ui.AnswerMessage(platform::No, "是否还要其它断面");
-  ui.AnswerMessage(platform::Yes, "是否要重新输入新的文件名");
-  ui.CancelFile();  // a cancelled name keeps the project's file
-  main.Run("Data4");
-  const QStringList said = ui.Messages();
+  Session s(p, "河.Lia");
+  s.ui.ClearLog();
+  s.ui.AnswerInputs({"", "一", "9", "-1", "0", "1"});               // the section
+  s.ui.AnswerInputs({"0", "-0.5", "高", "1e39", "0.5"});              // the height
+  s.ui.AnswerInputs({"38", "38.5"});                                 // the elevation
+  s.ui.AnswerInputs({"-1", "52.5"});                                 // the main width
+  s.ui.AnswerMessage(platform::No, "是否还要其它断面");
+  s.ui.AnswerMessage(platform::Yes, "是否要重新输入新的文件名");
+  s.ui.CancelFile();  // a cancelled name keeps the project's file
+  s.main->Run("Data4");
+  const QStringList said = s.ui.Messages();
   EXPECT_EQ(said.mid(0, 11),
             QStringList({"未输入数字，请重新输入。", "「一」不是数字，请重新输入。",
                          "断面号 9 不在 0 至 1 之间，请重新输入。",
@@ -278,11 +240,11 @@ TEST(BadAnswers, PromptsOfTheAddALevelTool) {
                          "「高」不是数字，请重新输入。", "1e39 超出单精度实数的范围，请重新输入。",
                          "加高后的高程须高于现最高级的 38，请重新输入。",
                          "槽宽不能为负数，请重新输入。"}));
-  EXPECT_EQ(app->project().M[1], 2);
-  EXPECT_EQ(app->project().Z(1, 2), 38.5f);
-  EXPECT_EQ(app->project().BY(1, 2), 52.5f);
-  EXPECT_EQ(app->project().FilePath, path.toStdString());
-  EXPECT_EQ(Bytes(path), ProjectFileBytes(app->project()));
+  EXPECT_EQ(s.app->project().M[1], 2);
+  EXPECT_EQ(s.app->project().Z(1, 2), 38.5f);
+  EXPECT_EQ(s.app->project().BY(1, 2), 52.5f);
+  EXPECT_EQ(s.app->project().FilePath, s.path.toStdString());
+  EXPECT_EQ(Bytes(s.path), ProjectFileBytes(s.app->project()));
 }
 
 // Cancel in the add-a-level tool ends it, in its first prompt or in a later pass: nothing of
@@ -294,30 +256,22 @@ TEST(BadAnswers, CancelEndsTheAddALevelTool) {
       {"主槽宽度", {"2", "0.5", "41"}},  // a second pass, cancelled in its main width
   };
   for (const auto& [at, before] : cases) {
-    TempProgramFolder folder;
-    ScriptedUi ui;
-    ui.Install();
-    shell::MainWindow main(QuarnelApp::MakeProfile());
-    auto* app = new QuarnelApp(main);
-    const QString path = folder.File("例一.Lia");
-    ASSERT_TRUE(SaveProjectFile(path.toStdString(), p, nullptr));
-    ui.AnswerFile(path);
-    main.Run("mnuOpen");
-    const std::string bytes = Bytes(path);
-    ui.ClearLog();
+    Session s(p, "例一.Lia");
+    const std::string bytes = Bytes(s.path);
+    s.ui.ClearLog();
     if (!before.isEmpty()) {
-      ui.AnswerInputs({"1", "0.5", "40", "60", "18"});
-      ui.AnswerMessage(platform::Yes, "是否还要其它断面");
-      ui.AnswerInputs(before);
+      s.ui.AnswerInputs({"1", "0.5", "40", "60", "18"});
+      s.ui.AnswerMessage(platform::Yes, "是否还要其它断面");
+      s.ui.AnswerInputs(before);
     }
-    ui.CancelInput(at);
-    main.Run("Data4");
-    EXPECT_TRUE(ui.ScriptDone()) << at.toStdString();
-    EXPECT_EQ(ui.log().front().defaultText, "4");  // section 4 (N), not N + 1
-    EXPECT_EQ(ui.log().back().ToString(),
+    s.ui.CancelInput(at);
+    s.main->Run("Data4");
+    EXPECT_TRUE(s.ui.ScriptDone()) << at.toStdString();
+    EXPECT_EQ(s.ui.log().front().defaultText, "4");  // section 4 (N), not N + 1
+    EXPECT_EQ(s.ui.log().back().ToString(),
               QStringLiteral("message|提示框|%1|0|0").arg(common::kWalkCancelled));
-    EXPECT_EQ(testing::DataOf(app->project()), testing::DataOf(p)) << at.toStdString();
-    EXPECT_EQ(Bytes(path), bytes) << at.toStdString();
+    EXPECT_EQ(testing::DataOf(s.app->project()), testing::DataOf(p)) << at.toStdString();
+    EXPECT_EQ(Bytes(s.path), bytes) << at.toStdString();
   }
 }
 

@@ -24,22 +24,9 @@ std::string Bytes(const QString& path) {
 }
 
 // The project opened in a fresh program, with the path of its file.
-struct Session {
-  TempProgramFolder folder;
-  ScriptedUi ui;
-  std::unique_ptr<shell::MainWindow> main;
-  PelliskApp* app = nullptr;
-  QString path;
-
-  explicit Session(const Project& p) {
-    ui.Install();
-    main = std::make_unique<shell::MainWindow>(PelliskApp::MakeProfile());
-    app = new PelliskApp(*main);
-    path = folder.File("桥.Lia");
-    EXPECT_TRUE(SaveProjectFile(path.toStdString(), p, nullptr));
-    ui.AnswerFile(path);
-    main->Run("mnuOpen");
-  }
+struct Session : backwater::testing::OpenedSession<PelliskApp> {
+  explicit Session(const Project& p)
+      : OpenedSession("桥.Lia", [&p](const std::string& f) { return SaveProjectFile(f, p, nullptr); }) {}
 };
 
 // One bad answer typed into a box of a dialog of the check walk, then the good one.
@@ -121,12 +108,7 @@ TEST(BadAnswers, CancelEndsTheWalkAndKeepsNothing) {
                                          "Form1G", "Form1H", "Form1H", "Form1H"};
   const std::vector<const char*> short_ = {"Form1A", "Form1B", "Form1C", "Form1D", "Form1D",
                                           "Form1E", "Form1F", "Form1G", "Form1H"};
-  struct Case {
-    const char* where;
-    const Project* p;
-    const char* command;
-    std::function<void(ScriptedUi&, const QString& newFile)> script;
-  };
+  using Case = backwater::testing::CancelCase<Project>;
   const std::vector<Case> cases = {
       {"Form1A of the check walk", &structures, "Data2",
        [&](ScriptedUi& ui, const QString&) { ui.ExpectForm("Form1A", Fill({{"Text6", "99"}}, "Command2")); }},
@@ -158,22 +140,7 @@ TEST(BadAnswers, CancelEndsTheWalkAndKeepsNothing) {
   };
   for (const Case& c : cases) {
     Session s(*c.p);
-    s.main->Run("Link");
-    ASSERT_EQ(s.app->project().RunOK, 1) << c.where;
-    const std::string before = Bytes(s.path);
-    const QString newFile = s.folder.File("新.Lia");
-    s.ui.ClearLog();
-    c.script(s.ui, newFile);
-    s.main->Run(c.command);
-    EXPECT_TRUE(s.ui.ScriptDone()) << c.where;
-    EXPECT_EQ(s.ui.Messages().count(common::kWalkCancelled), 1) << c.where;
-    EXPECT_EQ(s.ui.log().back().ToString(), QStringLiteral("message|提示框|%1|0|0").arg(common::kWalkCancelled))
-        << c.where;
-    EXPECT_EQ(DataOf(s.app->project()), DataOf(*c.p)) << c.where;
-    EXPECT_EQ(s.app->project().RunOK, 1) << c.where;
-    EXPECT_EQ(s.app->project().FilePath, s.path.toStdString()) << c.where;
-    EXPECT_EQ(Bytes(s.path), before) << c.where;
-    EXPECT_EQ(Bytes(newFile), "missing") << c.where;
+    backwater::testing::RunCancelled(s, c, [](const Project& p) { return DataOf(p); });
   }
 }
 
