@@ -10,11 +10,11 @@
 
 namespace backwater {
 
-constexpr double kPromptAt = 4200;
+constexpr double kPromptAt = 4200;  // twips from the screen's top-left corner
 
 // Thrown by Cancel in a prompt or dialog of a walk (or of the add-a-level tool): it ends there
 // and keeps nothing.
-struct WalkCancelled {};  // twips from the screen's top-left corner
+struct WalkCancelled {};
 
 // A check of a number: the reason it does not fit (shown before asking again), empty when it does.
 using NumberCheck = std::function<QString(double)>;
