@@ -169,7 +169,7 @@ bool PelliskApp::SaveTo(const std::string& path, const Project& p) {
   std::string why;
   if (SaveProjectFile(std::filesystem::path(path), p, &why)) return true;
   Error(QStringLiteral("工程文件无法保存：") + Q(why) +
-        QStringLiteral("\n资料仍在内存中，可用“另存为”保存到别处。"));
+        "\n" + QString::fromUtf8(common::kStillInMemory));
   return false;
 }
 

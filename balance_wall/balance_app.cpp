@@ -2,6 +2,7 @@
 // replaces the project only after a clean read; every write replaces the file safely.
 #include "balance_wall/balance_app.h"
 
+#include <QDialog>
 #include <QMenu>
 
 #include "balance_wall/balance_core.h"
@@ -94,20 +95,24 @@ void BalanceApp::Save() {
   SaveProjectAs(program_, filter_, data_);
 }
 
-void BalanceApp::Walk() {
+bool BalanceApp::Walk() {
   do {
     BalanceNameForm name(data_, &main_);
-    platform::TheUi().ShowModal(&name);
+    if (platform::TheUi().ShowModal(&name) != QDialog::Accepted) return false;
   } while (data_.Retry == 1);
   BalanceValuesForm values(data_, &main_);
-  platform::TheUi().ShowModal(&values);
+  return platform::TheUi().ShowModal(&values) == QDialog::Accepted;
 }
 
 bool BalanceApp::WalkProject(int mode, const QString& refusal) {
   if (!RequireProject(refusal)) return false;
+  const WallData before = data_;
   data_.Mode = mode;
   data_.Retry = 0;
-  Walk();
+  if (!Walk()) {
+    WalkCancelled(before);
+    return false;
+  }
   WriteProject(program_, data_.FilePath, data_);
   return true;
 }

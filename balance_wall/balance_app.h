@@ -25,9 +25,10 @@ class BalanceApp : public WallApp {
   void Computed() override;  // the top menu Text is enabled
 
  private:
-  void Walk();  // Form6A while Retry = 1, then Form6
+  // Form6A while Retry = 1, then Form6; false when either is left without its OK.
+  bool Walk();
   // Input and check: refused with `refusal` without a project; otherwise the walk in `mode`
-  // and the project written back.
+  // and the project written back, or, when the walk is cancelled, nothing of it kept (false).
   bool WalkProject(int mode, const QString& refusal);
   void EnableText(bool on);
 };

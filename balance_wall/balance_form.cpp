@@ -175,8 +175,8 @@ BalanceValuesForm::BalanceValuesForm(WallData& data, QWidget* parent)
 
 void BalanceValuesForm::Ok() {
   // Every box into its field first (an empty box gives 0), then the prompts in box order.
-  ReadWallBoxes(*this, kBoxes, data_, BalanceReentry());
-  Unload(true);
+  // A cancelled prompt closes the form as its cancel does: nothing is stored.
+  Unload(ReadWallBoxes(*this, kBoxes, data_, BalanceReentry()));
 }
 
 void BalanceValuesForm::Cancel() { shell::CancelDialog(this); }

@@ -1,10 +1,11 @@
 // The re-entry prompt of the wall input forms: message, then the prompt until the answer is a
-// number that fits a single (or, for the name, until it is not cancelled).
+// number that fits a single (or, for the name, one its file can keep); Cancel gives nothing.
 #include "balance_wall/reentry_form.h"
 
 #include <cmath>
 #include <limits>
 
+#include "common/messages.h"
 #include "common/numtext.h"
 #include "platform/ui.h"
 
@@ -31,29 +32,31 @@ QString BoxText(Real v) {
   return QString::fromStdString(common::TextNum(v, common::Prec::Single));
 }
 
-Real AskMissingReal(const ReentryStyle& style, const QString& message, const QString& prompt,
-                    Real current) {
+std::optional<Real> AskMissingReal(const ReentryStyle& style, const QString& message,
+                                   const QString& prompt, Real current) {
   platform::Ui& ui = platform::TheUi();
   ui.Message(message, platform::OkOnly, platform::NoIcon, QString());
   const QString proposal = BoxText(current);
   for (;;) {
     std::optional<QString> answer = ui.Input(prompt, style.title, proposal, style.x, style.y);
-    if (!answer) continue;
+    if (!answer) return std::nullopt;
     std::optional<double> v = common::ParseNumber(answer->toStdString());
     if (v && FitsSingle(*v)) return static_cast<Real>(*v);
+    ui.Message(QString::fromUtf8(common::kNotANumber), platform::OkOnly, platform::Exclamation,
+               QString::fromUtf8(common::kErrorTitle));
   }
 }
 
 bool NameFits(const QString& name) { return !name.contains('"'); }
 
-QString AskMissingText(const ReentryStyle& style, const QString& message, const QString& prompt,
-                       const QString& current) {
+std::optional<QString> AskMissingText(const ReentryStyle& style, const QString& message,
+                                      const QString& prompt, const QString& current) {
   platform::Ui& ui = platform::TheUi();
   ui.Message(message, platform::OkOnly, platform::NoIcon, QString());
   for (;;) {
     std::optional<QString> answer = ui.Input(prompt, style.title, current, style.x, style.y);
-    if (answer && NameFits(*answer)) return *answer;
-    if (answer) ui.Message(QString::fromUtf8(kNameQuote), platform::OkOnly, platform::NoIcon, QString());
+    if (!answer || NameFits(*answer)) return answer;
+    ui.Message(QString::fromUtf8(kNameQuote), platform::OkOnly, platform::NoIcon, QString());
   }
 }
 

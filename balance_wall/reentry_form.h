@@ -24,15 +24,15 @@ inline constexpr char kNameQuote[] = "工程名称中不能有双引号，请重
 bool NameFits(const QString& name);
 
 // Shows `message` (OK button, no title), then asks with `prompt` and the current value as the
-// default answer. A cancelled prompt, or an answer that is not one number that fits a single,
-// is asked again; the answer is returned as a single.
-Real AskMissingReal(const ReentryStyle& style, const QString& message, const QString& prompt,
-                    Real current);
+// default answer. An answer that is not one number that fits a single is said and asked
+// again; the answer is returned as a single, nothing when the prompt is cancelled.
+std::optional<Real> AskMissingReal(const ReentryStyle& style, const QString& message,
+                                   const QString& prompt, Real current);
 
 // The same for a text (the project name): any answer is taken as typed, an empty one too,
-// except one holding a double quote (said, and asked again); a cancelled prompt is asked again.
-QString AskMissingText(const ReentryStyle& style, const QString& message, const QString& prompt,
-                       const QString& current);
+// except one holding a double quote (said, and asked again); nothing when cancelled.
+std::optional<QString> AskMissingText(const ReentryStyle& style, const QString& message,
+                                      const QString& prompt, const QString& current);
 
 // A box's text read by the leading-number rule into a single; nullopt when the number does not
 // fit a single (too large), so that it can be asked for like a missing one.

@@ -3,6 +3,7 @@
 
 #include "platform/program.h"
 #include "platform/ui.h"
+#include "shell/dialogcancel.h"
 
 namespace wall {
 
@@ -53,6 +54,11 @@ bool WallApp::NameNewFile(const QString& filter) {
   if (!path || path->isEmpty()) return false;
   data_.FilePath = path->toStdString();
   return true;
+}
+
+void WallApp::WalkCancelled(const WallData& before) {
+  data_ = before;
+  shell::SayWalkCancelled();
 }
 
 bool WallApp::RequireProject(const QString& refusal, bool needPath) {

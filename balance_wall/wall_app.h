@@ -48,6 +48,9 @@ class WallApp : public QObject {
   // True while a project is named or open (FileOK = 1) and, with `needPath`, its file has a
   // name; otherwise `refusal` is said under "出错窗口".
   bool RequireProject(const QString& refusal, bool needPath = false);
+  // A walk the engineer cancelled: the block goes back to `before` (the walk's start), and a
+  // word says that nothing of the walk was kept; its file is not written.
+  void WalkCancelled(const WallData& before);
 
   shell::MainWindow& main_;
   WallProgram program_;

@@ -33,33 +33,42 @@ void FillWallBoxes(platform::Form& form, const Row (&rows)[N], const WallData& d
   QWidget::setTabOrder(ok, exit);
 }
 
-// OK: the name as typed and every value box by the leading-number rule (empty gives 0) into
-// the block first; then, in box order, the message and the prompt for every empty box (and for
-// a name the file cannot keep).
+// OK: the name as typed and every value box by the leading-number rule (empty gives 0), then,
+// in box order, the message and the prompt for every empty box (and for a name the file cannot
+// keep). All of it goes into the block only when every prompt was answered: a cancelled prompt
+// leaves the block as it was and gives false.
 template <class Row, std::size_t N>
-void ReadWallBoxes(const platform::Form& form, const Row (&rows)[N], WallData& data,
+bool ReadWallBoxes(const platform::Form& form, const Row (&rows)[N], WallData& data,
                    const ReentryStyle& style) {
+  WallData read = data;
   std::vector<const Row*> missing;
   for (const Row& r : rows) {
     const QString text = form.Text(r.box);
     if (!r.field) {
-      data.C = text.toStdString();
+      read.C = text.toStdString();
       if (text.isEmpty() || !NameFits(text)) missing.push_back(&r);
       continue;
     }
     std::optional<Real> v = BoxValue(text);
-    data.*r.field = v.value_or(0);
+    read.*r.field = v.value_or(0);
     if (text.isEmpty() || !v) missing.push_back(&r);
   }
   for (const Row* r : missing) {
-    const bool quote = !r->field && !NameFits(QString::fromStdString(data.C));
+    const bool quote = !r->field && !NameFits(QString::fromStdString(read.C));
     const QString message = QString::fromUtf8(quote ? kNameQuote : r->message);
     const QString prompt = QString::fromUtf8(r->prompt);
-    if (r->field)
-      data.*r->field = AskMissingReal(style, message, prompt, data.*r->field);
-    else
-      data.C = AskMissingText(style, message, prompt, QString()).toStdString();
+    if (r->field) {
+      const std::optional<Real> v = AskMissingReal(style, message, prompt, read.*r->field);
+      if (!v) return false;
+      read.*r->field = *v;
+    } else {
+      const std::optional<QString> name = AskMissingText(style, message, prompt, QString());
+      if (!name) return false;
+      read.C = name->toStdString();
+    }
   }
+  data = read;
+  return true;
 }
 
 }  // namespace wall

@@ -75,7 +75,8 @@ NodeEnds<Real> Stiffnesses(const Project& p) {
 ComputeOutcome CheckCulvert(const Project& p) {
   if (p.N == 0 && p.P == 0) return Refuse(frame::kNoProject);
   if (p.N != 2 || p.P3 < 1 || p.P != p.P3 + 1 || p.Nodes() > 32767)
-    return Refuse("箱涵孔数 P3=" + Num(p.P3) + " 不合理（应为 1 至 16382 孔），无法运算。");
+    return Refuse("箱涵孔数 P3=" + Num(p.P3) + " 不合理（应为 1 至 " + Num(kMostCells) +
+                  " 孔），无法运算。");
   if (!TablesSized(p)) return Refuse("箱涵资料不完整，请先输入或打开资料。");
   for (int J = 1; J < p.P; ++J)
     if (!Positive(p.L1(J)))

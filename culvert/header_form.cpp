@@ -23,7 +23,6 @@ const QString kSong = QStringLiteral("宋体");
 const QString kWrong = common::kErrorTitle;
 const QString kAgain = QStringLiteral("补输框");
 constexpr double kPromptAt = 4200;
-constexpr int kMostCells = 16382;  // two levels of P3 + 1 nodes within a 16-bit count
 
 std::vector<platform::Control> Controls() {
   return {

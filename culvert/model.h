@@ -25,6 +25,8 @@ struct Project : frame::Project {
 // The level of the bottom slab and of the top slab.
 inline constexpr int kBottom = 1;
 inline constexpr int kTop = 2;
+// The most cells a culvert can have: two levels of P3 + 1 nodes within a 16-bit count.
+inline constexpr int kMostCells = 16382;
 
 // The shape that the header fixes: two levels, P3 + 1 walls, no cantilevers.
 void SetShape(Project& p);

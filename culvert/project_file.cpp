@@ -34,10 +34,11 @@ bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
     // Every culvert has two node levels and one wall more than cells; the counts size the
     // tables that follow, so a first record of another shape (a frame's file, a damaged
     // one) is refused before anything is read out of step.
-    if (n != 2 || p3 < 1 || p != p3 + 1 || nc < 0 || static_cast<long>(n) * p > 32767) {
+    if (n != 2 || p3 < 1 || p3 > kMostCells || p != p3 + 1 || nc < 0) {
       *error = "第 1 行不是箱涵的资料（节点层数 N=" + std::to_string(n) + "，孔数 P3=" +
                std::to_string(p3) + "，墙数 P=" + std::to_string(p) + "，悬臂梁 " +
-               std::to_string(nc) + " 条）：应为 N=2，P3 至少为 1，P=P3+1。";
+               std::to_string(nc) + " 条）：应为 N=2，P3 为 1 至 " + std::to_string(kMostCells) +
+               "，P=P3+1。";
       return false;
     }
     q.ProjectName = std::move(name);

@@ -13,6 +13,7 @@
 #include "frame/loadtables.h"
 #include "frame/walk_page.h"
 #include "platform/ui.h"
+#include "shell/dialogcancel.h"
 #include "shell/mainwindow.h"
 
 namespace culvert {
@@ -69,15 +70,18 @@ void Walk::Run() {
     frame::StoreyMoments(p_);
   } catch (const frame::WalkStop&) {
     page_.End();  // nothing of this walk is kept
+    shell::SayWalkCancelled();
     return;
   }
   Finish();
 }
 
+// Cancel in the check walk's header goes on with the header as it was; in the input walk it
+// ends the walk, which would otherwise go on to write a project with no cells.
 void Walk::Header() {
   p_.Mode = check_ ? 1 : 0;
   HeaderForm form(p_, &main_);
-  if (platform::TheUi().ShowModal(&form) != QDialog::Accepted) throw frame::WalkStop{};
+  if (platform::TheUi().ShowModal(&form) != QDialog::Accepted && !check_) throw frame::WalkStop{};
 }
 
 void Walk::CellWidths() {
@@ -156,8 +160,8 @@ void Walk::Finish() {
   project_ = p_;
   if (!check_) main_.Enable({"mnuSave", "mnuSaveAs", "Data2", "Link"}, true);
   if (!saved) {
-    platform::TheUi().Message(QString::fromStdString(error), platform::OkOnly,
-                              platform::Exclamation, kWrong);
+    platform::TheUi().Message(QString::fromStdString(error) + "\n" + common::kStillInMemory,
+                              platform::OkOnly, platform::Exclamation, kWrong);
   } else {
     platform::TheUi().Message(check_ ? QStringLiteral("资料已校对完,可进行运算。")
                                      : QStringLiteral("资料已输完。"));

@@ -11,8 +11,9 @@ class MainWindow;
 namespace culvert {
 
 // Each walk works on a copy of the project and puts it in place only at its end, where the
-// file is written. A walk the engineer cancels (the header dialog, a prompt) leaves the
-// project, its results and its file as they were.
+// file is written. A walk the engineer cancels (a prompt, the input walk's header dialog)
+// says so and leaves the project, its results and its file as they were; the check walk's
+// header dialog cancelled keeps the header and the walk goes on.
 void InputWalk(shell::MainWindow& main, Project& project);
 void CheckWalk(shell::MainWindow& main, Project& project);
 

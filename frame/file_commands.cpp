@@ -28,6 +28,11 @@ void Error(const std::string& text) {
                             platform::Exclamation, kWrong);
 }
 
+// A refused save loses nothing: the project is still in memory.
+void SaveRefused(const std::string& why) {
+  Error(why + "\n" + common::kStillInMemory);
+}
+
 // Save and Save As need a project in memory: before New and a walk, or Open, there is
 // nothing to write.
 bool HasProject(const Project& p) { return p.N >= 1 && p.P >= 1; }
@@ -78,7 +83,7 @@ void SaveCommand(shell::MainWindow&, Project& project, const ProjectFileOps& fil
   }
   std::string error;
   if (!file.save(PathOf(QString::fromStdString(project.FilePath)), &error)) {
-    Error(error);
+    SaveRefused(error);
     return;
   }
   platform::TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon,
@@ -94,7 +99,7 @@ void SaveAsCommand(shell::MainWindow&, Project& project, const ProjectFileOps& f
   if (!name || name->isEmpty()) return;
   std::string error;
   if (!file.save(PathOf(*name), &error)) {
-    Error(error);
+    SaveRefused(error);
     return;
   }
   project.FilePath = name->toStdString();

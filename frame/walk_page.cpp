@@ -21,7 +21,7 @@ namespace {
 const QString kWrong = common::kErrorTitle;
 
 void NotANumber() {
-  platform::TheUi().Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,
+  platform::TheUi().Message(QString::fromUtf8(common::kNotANumber), platform::OkOnly,
                             platform::Exclamation, kWrong);
 }
 

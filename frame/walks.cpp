@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "shell/dialogcancel.h"
 #include "shell/mainwindow.h"
 
 namespace frame {
@@ -101,6 +102,7 @@ void Walk::Run() {
   } catch (const WalkStop&) {
     // Nothing of this walk is kept: the project and its results stay as they were.
     page_.End();
+    shell::SayWalkCancelled();
     return;
   }
   Finish();

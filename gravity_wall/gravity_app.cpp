@@ -1,9 +1,11 @@
 // Vintrel's profile and main-window handlers. A cancelled file dialog changes nothing; Open
 // replaces the project only after a clean read; every write replaces the file safely;
-// changing the data through the sketch form makes earlier results no longer current.
+// changing the data through the sketch form makes earlier results no longer current; leaving
+// the form without its OK in New or check keeps nothing of that walk.
 #include "gravity_wall/gravity_app.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -87,16 +89,20 @@ void GravityApp::CloseSketch() {
   }
 }
 
-void GravityApp::ShowForm2() {
+bool GravityApp::ShowForm2() {
   CloseSketch();  // the walks need the form modal
   GravityForm form(data_, &main_);
-  platform::TheUi().ShowModal(&form);
+  return platform::TheUi().ShowModal(&form) == QDialog::Accepted;
 }
 
 void GravityApp::New() {
+  const WallData before = data_;
   if (!NameNewFile(kNewFilter)) return;
   data_.Mode = 0;
-  ShowForm2();
+  if (!ShowForm2()) {
+    WalkCancelled(before);
+    return;
+  }
   const bool written = WriteProject(program_, data_.FilePath, data_);
   data_.FileOK = 1;
   data_.RunOK = 0;
@@ -120,8 +126,12 @@ void GravityApp::Save() {
 
 void GravityApp::Check() {
   if (!RequireProject(common::kNotOpened)) return;
+  const WallData before = data_;
   data_.Mode = 1;
-  ShowForm2();
+  if (!ShowForm2()) {
+    WalkCancelled(before);
+    return;
+  }
   WriteProject(program_, data_.FilePath, data_);
   data_.RunOK = 0;
   platform::TheUi().Message(QStringLiteral("已校对完毕,注意要先进行运算，才能进入浏览或打印"));

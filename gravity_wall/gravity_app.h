@@ -32,7 +32,7 @@ class GravityApp : public WallApp {
 
  private:
   void CloseSketch();
-  void ShowForm2();  // modally, for New and check
+  bool ShowForm2();  // modally, for New and check; false when left without its OK
 
   QPointer<GravityForm> sketch_;
 };

@@ -129,7 +129,11 @@ GravityForm::GravityForm(WallData& data, QWidget* parent)
 }
 
 void GravityForm::Ok() {
-  ReadWallBoxes(*this, kRows, data_, GravityReentry());
+  // A cancelled prompt closes the form as its exit does: nothing is stored.
+  if (!ReadWallBoxes(*this, kRows, data_, GravityReentry())) {
+    Unload(false);
+    return;
+  }
   emit Stored();
   Unload(true);
 }

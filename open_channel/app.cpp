@@ -19,6 +19,7 @@
 #include "platform/program.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "shell/dialogcancel.h"
 #include "shell/mainwindow.h"
 
 namespace open_channel {
@@ -182,7 +183,10 @@ void TamseryApp::New() {
   for (;;) {
     const auto answer = TheUi().Input(QStringLiteral("输入工程名称(可采用汉字)     Mane="), kInput,
                                       Q(p_.Mane), kPromptAt, kPromptAt);
-    if (!answer) return;
+    if (!answer) {
+      shell::SayWalkCancelled();
+      return;
+    }
     if (const auto problem = ProjectNameProblem(S(*answer))) {
       Error(Q(*problem) + QStringLiteral("，请重新输入。"));
       continue;
@@ -327,8 +331,13 @@ void TamseryApp::SchemeLoop() {
     }
     Project entry = p_;
     const int s = ++entry.NS;
+    // A cancel (the choice closed, a prompt) keeps nothing of this scheme; the schemes
+    // computed before it stay.
     const int kind = form7_->Choose();
-    if (kind < 1 || kind > 6) break;
+    if (kind < 1 || kind > 6) {
+      shell::SayWalkCancelled();
+      break;
+    }
     entry.E[s] = static_cast<Int>(kind);
     ClearPage();
     bool answered = true;
@@ -340,7 +349,10 @@ void TamseryApp::SchemeLoop() {
       }
       (entry.*prompt.field)[s] = *v;
     }
-    if (!answered) break;
+    if (!answered) {
+      shell::SayWalkCancelled();
+      break;
+    }
     const AddedScheme added = AddScheme(p_, entry, Folder());
     if (added.error != SolveError::None) {
       Error(QStringLiteral("第 %1 方案无法计算：").arg(s) + Q(SolveErrorText(added.error)) +

@@ -3,9 +3,11 @@
 #include "platform/printing.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -28,12 +30,45 @@ void UsePdfFallbackIfNoPrinter() {
   }
 }
 
+namespace {
+
+void FitToText(QLineEdit* box) {
+  const QScreen* screen = box->screen();
+  const int most = screen ? screen->availableGeometry().width() * 3 / 4 : 1200;
+  const QMargins m = box->textMargins() + box->contentsMargins();
+  // The frame and the text's own side margins are about one character wide.
+  const int want = box->fontMetrics().horizontalAdvance(box->text()) + m.left() + m.right() +
+                   2 * box->fontMetrics().averageCharWidth() + 8;
+  box->setMinimumWidth(std::min(want, most));
+  box->setToolTip(box->text());
+  box->setCursorPosition(0);
+  box->setCursorPosition(box->text().size());  // when still too narrow, the file name whole
+}
+
+}  // namespace
+
+void ShowWholeOutputFile(QWidget& dialog, const QString& path) {
+  if (path.isEmpty()) return;
+  for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+    if (box->text() != path && box->objectName() != QStringLiteral("filename")) continue;
+    FitToText(box);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { FitToText(box); });
+  }
+}
+
+QPageSize StartPaper(const QPrinterInfo& printer) {
+  if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
+  return QPageSize(QPageSize::A4);
+}
+
 QPrinter& ThePrinter() {
   static std::unique_ptr<QPrinter> printer;
   if (!printer) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(600);  // a line DrawWidth pixels wide looks as on an office printer
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    // Qt starts every printer on A4 when the printer takes it; an installed printer starts on
+    // the paper it is set up for instead.
+    printer->setPageSize(StartPaper(QPrinterInfo::printerInfo(printer->printerName())));
     printer->setDocName(ProgramName());
     if (!PrinterInstalled()) {
       printer->setOutputFormat(QPrinter::PdfFormat);

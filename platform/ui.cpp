@@ -204,6 +204,7 @@ bool QtUi::PrinterSetup(int fromPage, int toPage) {
   const OutputFileAside aside(printer.outputFileName());
   QPrintDialog dlg(&printer);
   dlg.setWindowTitle(QStringLiteral("打印"));
+  ShowWholeOutputFile(dlg, printer.outputFileName());
   if (fromPage > 0 && toPage >= fromPage) {
     dlg.setMinMax(fromPage, toPage);
     printer.setFromTo(fromPage, toPage);

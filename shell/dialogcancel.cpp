@@ -3,6 +3,9 @@
 
 #include <QPushButton>
 
+#include "common/messages.h"
+#include "platform/ui.h"
+
 namespace shell {
 
 void CancelDialog(platform::Form* form) {
@@ -14,6 +17,11 @@ void ConnectCancel(platform::Form* form, const QString& buttonName) {
   if (auto* button = form->Get<QPushButton>(buttonName)) {
     QObject::connect(button, &QPushButton::clicked, form, [form] { CancelDialog(form); });
   }
+}
+
+void SayWalkCancelled() {
+  platform::TheUi().Message(QString::fromUtf8(common::kWalkCancelled), platform::OkOnly,
+                            platform::NoIcon, QString::fromUtf8(common::kInfoTitle));
 }
 
 }  // namespace shell

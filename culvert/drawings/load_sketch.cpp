@@ -2,6 +2,8 @@
 // node, the thickness labels and the dimension chains; and the two targets' profiles.
 #include "culvert/drawings/load_sketch.h"
 
+#include <algorithm>
+
 #include "common/numtext.h"
 #include "culvert/drawings/page.h"
 #include "frame/drawings/sketch_parts.h"
@@ -24,7 +26,6 @@ const SketchPage kWindowSketch{
      .titleDY = 0.1,
      .note = "附:1,尺寸单位以米；力单位以吨；压力单位以吨/平米。",
      .noteSize = 10,
-     .repeatNumbersLeft = 0,
      .rescaleBeforeEdges = false,
      .beamPoints = {{{true, true, 0.075, 0.1}, {true, true, 0.125, 0.15}, {}, {}, {}}},
      .beamMomentMarkRed = false,
@@ -41,7 +42,6 @@ const SketchPage kPrinterSketch{
      .titleDY = 0.075,
      .note = "附:1,尺寸单位以米；力单位以吨；压力单位以吨/平米,或吨/米。",
      .noteSize = 12,
-     .repeatNumbersLeft = 0,
      .rescaleBeforeEdges = false,
      .beamPoints = {{{true, false, 0.075, 0.1}, {}, {}, {}, {}}},
      .beamMomentMarkRed = true,
@@ -75,6 +75,20 @@ void MemberThickness(Sketch& s) {
     frame::drawings::Labelled(s, xk, yk + 0.7 * h, xk + 0.2 * span, yk + 0.6 * h,
                               Thickness(kWallCaption, f.H2[s.K][kDown]));
   }
+}
+
+// The bottom slab's load symbols are sized by the axis height, as the top slab's are, not by
+// their level's height (a hundred-thousandth of it), but no deeper than the room between the
+// slab and the span values of the chain below it: the deepest of them, the extension lines of
+// a partial load's length, reach a fifth of that height. Their labels stay above the values.
+frame::drawings::SymbolRoom BottomSlabRoom(const Frame& f, const Fields& w, const Grid& g,
+                                           const SketchPage& page) {
+  const double chainLine = w.SH() / page.labelCh;  // the chain's line height
+  const double floor = frame::drawings::SpanValueTop(w, g.YI[0], page.glyphs.style.chains,
+                                                     chainLine);
+  const double room = floor - g.YK[f.Node(kBottom, 1)];
+  const double height = std::max(0.0, std::min<double>(f.H1[kTop], room / 0.2));
+  return {static_cast<Real>(height), floor};
 }
 
 // The thickness of every member in magenta, bold and underlined, on the page scaled afresh
@@ -114,7 +128,7 @@ draw::Sheet LoadSketch(const Project& project, const SketchPage& page) {
   fd::Outline(f, w, g, glyphs.style.outline, out);
   // Only the slabs' distributed loads set the slab arrows' scale; the walls have a fixed one.
   w.QMB = fd::ReferenceLoad(project, f.Nodes(), false);
-  fd::NodeWalk(s);
+  fd::NodeWalk(s, BottomSlabRoom(f, w, g, page));
   ThicknessLabels(s, page);
   fd::Chains(f, w, g, glyphs.style.chains, out);
   fd::CloseSheet(sheet);

@@ -109,7 +109,7 @@ void Points(Sketch& s) {
     s.out.Color(draw::kRed);
     s.out.Width(1);
     const double ty = v > 0 ? y0 - w.AL - 2 * w.TH : y0 + w.AL + 0.5 * w.TH;
-    s.out.Text(x - 2 * w.TW, ty, load.label + common::Format(v, "##0.00"));
+    s.out.Text(x - 2 * w.TW, LabelTop(s, ty), load.label + common::Format(v, "##0.00"));
     const PointDimension& d = s.prof.beamPoints[n];
     if (Dimensioned(d, v) && a > static_cast<Real>(5 * w.TW))
       PointDimensionOf(s, d, side, a);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/numtext.h"
+#include "common/reportline.h"
 
 namespace frame::drawings {
 
@@ -57,17 +58,42 @@ Real OrdinateScale(double numerator, int n, Real vmax) {
 double FrameNumerator(int n) { return n > 3 ? 2.0 : 0.5; }
 
 double SpotX(const Pen& p, const Spot& s) {
-  const double left = p.J >= 2 ? p.f.L1[p.J - 1] : 0;
-  return p.g.XJ[p.J] + s.dx * p.w.DX + s.tw * p.w.TW + s.span * p.f.L1[p.J] +
-         s.twLeftSpan * p.w.TW * left;
+  return p.g.XJ[p.J] + s.dx * p.w.DX + s.tw * p.w.TW + s.span * p.f.L1[p.J];
 }
 
 double SpotY(const Pen& p, const Spot& s, double base) {
   return base + s.dy * p.w.DY + s.th * p.w.TH;
 }
 
+namespace {
+
+// A value label about to be printed: its top-left corner and its text.
+struct Placed {
+  double x, y;
+  std::string text;
+};
+
+Placed Place(const Pen& p, const Spot& s, double base, Real v, const char* mask) {
+  return {SpotX(p, s), SpotY(p, s, base), ValueText(v, mask)};
+}
+
+void Print(Pen& p, const Placed& label) { p.out.Text(label.x, label.y, label.text); }
+
+// The second end label of a member where its spot puts it, unless it would lie over the
+// first on the same line (narrow cells, short storeys): then it starts just clear of the
+// first one's end. A character takes one cell of the sheet, a double-byte one two.
+Placed ClearOf(const Pen& p, const Placed& first, Placed second) {
+  const double tw = p.w.TW, firstEnd = first.x + common::DisplayWidth(first.text) * tw;
+  const double secondEnd = second.x + common::DisplayWidth(second.text) * tw;
+  const bool sameLine = std::fabs(second.y - first.y) < p.w.TH;
+  if (sameLine && second.x < firstEnd && first.x < secondEnd) second.x = firstEnd;
+  return second;
+}
+
+}  // namespace
+
 void ValueLabel(Pen& p, const Spot& s, double base, Real v, const char* mask) {
-  p.out.Text(SpotX(p, s), SpotY(p, s, base), ValueText(v, mask));
+  Print(p, Place(p, s, base, v, mask));
 }
 
 void ParabolaRun(draw::List& out, double ax, double ay, int ux, int uy, double e, double m,
@@ -113,19 +139,21 @@ void BeamDiagram(Pen& p, const BeamFigure& fig, const BeamSpots& s) {
   const double xj0 = p.g.XJ[p.J], xj1 = p.g.XJ[p.J + 1], yi = p.g.YI[p.I];
   const double span = p.f.L1[p.J];
   BeamOrdinate(out, x0, y0, fig.a, fig.band);
-  ValueLabel(p, s.left, yi, fig.left);
+  const Placed left = Place(p, s.left, yi, fig.left, kValueMask);
+  Print(p, left);
   Leader(p, s.leftLeader, xj0, yi + LeaderEnd(fig.a, fig.band));
   if (s.hasMid) ValueLabel(p, s.mid, yi, fig.mid);
+  const Placed right = ClearOf(p, left, Place(p, s.right, yi, fig.right, kValueMask));
   if (fig.parabolic) {
     ParabolaRun(out, x0, y0, 1, 0, fig.a, fig.m, span);
     BeamOrdinate(out, x1, y0, fig.b, fig.band);
-    ValueLabel(p, s.right, yi, fig.right);
+    Print(p, right);
     Leader(p, s.rightLeader, xj1, yi + LeaderEnd(fig.b, fig.band));
     ParabolaRun(out, x1, y0, -1, 0, fig.b, fig.m, span);
     return;
   }
   BeamOrdinate(out, x1, p.g.YK[p.K + 1], fig.b, fig.band);
-  ValueLabel(p, s.right, yi, fig.right);
+  Print(p, right);
   out.Line(x0, y0 + fig.a, x1, p.g.YK[p.K + 1] + fig.b);
   if (fig.band) out.Line(x0, y0 - fig.a, x1, p.g.YK[p.K + 1] - fig.b);
   Leader(p, s.rightLeader, xj1, yi + LeaderEnd(fig.b, fig.band));
@@ -164,11 +192,12 @@ void ColumnDiagram(Pen& p, const ColumnFigure& fig, const ColumnSpots& s, int co
   const double top = p.g.YI[p.I], midLevel = top + 0.5 * p.f.H1[p.I];
   const double footLevel = p.g.YI[fig.footLevel];
   ColumnOrdinate(out, x, y, fig.t, fig.band, colour);
-  ValueLabel(p, s.top, top, fig.top, s.topMask);
+  const Placed topLabel = Place(p, s.top, top, fig.top, s.topMask);
+  Print(p, topLabel);
   if (s.hasMid && !s.midAfterFoot) ValueLabel(p, s.mid, midLevel, fig.mid, s.midMask);
   if (fig.parabolic) ParabolaRun(out, x, y, 0, 1, fig.t, fig.m, fig.h, colour);
   ColumnOrdinate(out, x, foot, fig.f, fig.band, colour);
-  ValueLabel(p, s.foot, footLevel, fig.foot, s.footMask);
+  Print(p, ClearOf(p, topLabel, Place(p, s.foot, footLevel, fig.foot, s.footMask)));
   if (s.hasMid && s.midAfterFoot) ValueLabel(p, s.mid, midLevel, fig.mid, s.midMask);
   if (fig.parabolic) {
     ParabolaRun(out, x, foot, 0, -1, fig.f, fig.m, fig.h, colour);

@@ -39,10 +39,9 @@ Real OrdinateScale(double numerator, int n, Real vmax);
 double FrameNumerator(int n);
 
 // A label's top-left corner or a leader's start, from the current column line and a base
-// level: x = XJ(J) + dx·DX + tw·TW + span·L1(J) + twLeftSpan·TW·L1(J − 1),
-// y = base + dy·DY + th·TH.
+// level: x = XJ(J) + dx·DX + tw·TW + span·L1(J), y = base + dy·DY + th·TH.
 struct Spot {
-  double dx = 0, tw = 0, span = 0, twLeftSpan = 0;
+  double dx = 0, tw = 0, span = 0;
   double dy = 0, th = 0;
 };
 double SpotX(const Pen& p, const Spot& s);
@@ -92,7 +91,9 @@ struct BeamSpots {
 // The left ordinate, label and leader, the midspan label, then (parabolic) the left run, the
 // right ordinate, label and leader and the right run, or (straight) the right ordinate and
 // label, the line joining the ordinates (a band's edges: plus, then minus) and the right
-// leader. Lines in the fore colour.
+// leader. Lines in the fore colour. Where the right label would lie over the left one on the
+// same line (a narrow span), it starts just clear of the left one's end, a character taking
+// one cell of the sheet and a double-byte character two.
 void BeamDiagram(Pen& p, const BeamFigure& fig, const BeamSpots& s);
 
 // A cantilever of the given length out of node K to the right (side +1) or the left (−1).
@@ -135,6 +136,7 @@ struct ColumnSpots {
 // The top ordinate and label, the mid-height label, the upper run, the foot ordinate and
 // label, then the lower run or the line joining the ordinates (a band's sides: minus, then
 // plus; a band's ordinates run from the plus end to the minus end). Every line in `colour`.
+// A foot label that would lie over the top label on the same line starts just clear of it.
 void ColumnDiagram(Pen& p, const ColumnFigure& fig, const ColumnSpots& s,
                    int colour = draw::kForeColor);
 

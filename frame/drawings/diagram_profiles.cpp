@@ -84,13 +84,6 @@ constexpr ColumnTable kForceColumns{{
 }};
 
 constexpr CantileverSpots kRightCantilever{SpotAt(0, 2, 0, -2), SpotAt(0, 2, 0, -1)};
-// The window's shear and axial sheets start this leader 2·TW·L1(J − 1) right of the line.
-constexpr Spot LeftSpanLeader() {
-  Spot s = SpotAt(0, 0, 0, -1);
-  s.twLeftSpan = 2;
-  return s;
-}
-constexpr CantileverSpots kRightCantileverSpan{SpotAt(0, 2, 0, -2), LeftSpanLeader()};
 constexpr Spot kLeftLeader = SpotAt(0, -2, 0, -1);
 constexpr CantileverSpots kLeftCantilever10{SpotAt(0, -10, 0, -2), kLeftLeader};
 constexpr CantileverSpots kLeftCantilever8{SpotAt(0, -8, 0, -2), kLeftLeader};
@@ -135,7 +128,7 @@ const DiagramProfile kPrinterMoment{
 
 const DiagramProfile kWindowShear{
     Force::Shear, kWindowStyle, true, 90, 50, kShearTitle, kShearNote1Window, kShearNote2Window,
-    kShearRule, kForceBeam, kRightCantileverSpan, kLeftCantilever10, kLeftCantilever10,
+    kShearRule, kForceBeam, kRightCantilever, kLeftCantilever10, kLeftCantilever10,
     &kForceColumns, &kForceColumns, kWindowShearTests, draw::kForeColor,
     false, kFromFirstTenth};
 
@@ -148,7 +141,7 @@ const DiagramProfile kPrinterShear{
 
 const DiagramProfile kWindowAxial{
     Force::Axial, kWindowStyle, true, 90, 50, kAxialTitle, kAxialNote1, kAxialNote2,
-    kAxialRule, kForceBeam, kRightCantileverSpan, kLeftCantilever10, kLeftCantilever10,
+    kAxialRule, kForceBeam, kRightCantilever, kLeftCantilever10, kLeftCantilever10,
     &kForceColumns, &kForceColumns, {}, draw::kForeColor,
     false, kFromFirstTenth};
 

@@ -196,12 +196,16 @@ void SpanChain(const Frame& f, const Fields& w, const Grid& g, const ChainStyle&
     out.Line(x1, yd, x2, yd);
     out.Line(x2 - tw, yd + th, x2, yd);
     out.Line(x2, ground - th, x2, reach);
-    out.Text(g.XK[j] + 0.5 * f.L1[j] - 4 * tw, yd - s.spanValueUp * th,
+    out.Text(g.XK[j] + 0.5 * f.L1[j] - 4 * tw, SpanValueTop(w, ground, s, th),
              Millimetres(f.L1[j], s.mask));
   }
 }
 
 }  // namespace
+
+double SpanValueTop(const Fields& w, double ground, const ChainStyle& s, double th) {
+  return ground + 0.4 * w.DY - s.spanValueUp * th;
+}
 
 void Chains(const Frame& f, const Fields& w, Grid& g, const ChainStyle& s, draw::List& out) {
   out.Color(draw::kBlack);

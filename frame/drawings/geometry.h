@@ -58,6 +58,15 @@ struct Grid {
   void Resize(int n, int p);  // every element 0
 };
 
+// Where a level's own height would size its load symbols to nothing (the culvert's bottom
+// slab, whose level is a hundred-thousandth of the axis height): the height they are sized
+// by instead, and the y that none of their labels reaches below (the dimension chain under
+// the slab). 0: the level's own height, no such line.
+struct SymbolRoom {
+  Real height = 0;
+  double floor = 0;
+};
+
 // Where a glyph or a diagram is drawn: the sheet's geometry, the window's fields, the drawing
 // arrays and the list; I, J, K the storey (level), row and node being drawn.
 struct Pen {
@@ -66,8 +75,9 @@ struct Pen {
   Grid& g;
   draw::List& out;
   int I = 0, J = 0, K = 0;
+  SymbolRoom room{};
 
-  double H() const { return f.H1[I]; }
+  double H() const { return room.height > 0 ? room.height : f.H1[I]; }
   double X() const { return g.XK[K]; }
   double Y() const { return g.YK[K]; }
 };
@@ -119,6 +129,9 @@ inline constexpr ChainStyle kPrinterChains{" ########0", 0.8, 2, 0.5, 0};
 
 // The storey heights in a vertical chain right of the frame and the spans in a horizontal
 // chain below the ground, black, values in millimetres. Sets YK[0] to the ground.
+// SpanValueTop: where the span values' tops stand below the ground, with the line height th
+// the chain is drawn with.
+double SpanValueTop(const Fields& w, double ground, const ChainStyle& s, double th);
 void Chains(const Frame& f, const Fields& w, Grid& g, const ChainStyle& s, draw::List& out);
 
 // The per-target values every frame sheet shares: line width, outline and chain styles.

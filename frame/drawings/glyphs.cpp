@@ -2,6 +2,7 @@
 // triangular loads of a member (see glyphs.h).
 #include "frame/drawings/glyphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -40,16 +41,33 @@ Real ColumnArrow(const Fields& w, double v, double lo, double hi) {
   return Bounded(std::pow(std::fabs(v), 1.0 / 3) * w.AKC, lo * sw / 210, hi * sw / 210);
 }
 
+double LabelTop(const Pen& s, double y) {
+  const double floor = s.room.floor;
+  if (floor <= 0 || y <= s.Y() || y + s.w.TH <= floor) return y;
+  return std::max(s.Y(), floor - s.w.TH);
+}
+
 void Label(Pen& s, double x, double y, const char* prefix, double value, const char* mask,
            bool setRed) {
   if (setRed) s.out.Color(draw::kRed);
-  s.out.Text(x, y, std::string(prefix) + common::Format(value, mask));
+  s.out.Text(x, LabelTop(s, y), std::string(prefix) + common::Format(value, mask));
 }
 
 void Value(Pen& s, double x, double y, double value, const char* mask) {
   s.out.Color(draw::kBlack);
-  s.out.Text(x, y, common::Format(value, mask));
+  s.out.Text(x, LabelTop(s, y), common::Format(value, mask));
 }
+
+namespace {
+
+// The end of a label's leader wanted at `ye`, the label standing `up` lines above it: moved
+// with the label where the floor lifts it.
+double LiftedLeader(const Pen& s, double ye, double up) {
+  const double top = ye - up * s.w.TH, lifted = LabelTop(s, top);
+  return lifted == top ? ye : lifted + up * s.w.TH;
+}
+
+}  // namespace
 
 void VerticalHead(Pen& s, double x, double tip, int tailSide, double ah, double aw,
                   int first) {
@@ -87,7 +105,8 @@ void Uniform(Pen& s, const UniformGlyph& glyph, double q, double x0, int dir, do
     const double x = x0 + dir * (ia * length / glyph.intervals);
     VerticalArrow(s, x, tail, y, w.AH, w.AW);
   }
-  const double xe = x0 + dir * g.to * length, ye = y + side * (g.h * s.H() + g.aq * w.AQ);
+  const double xe = x0 + dir * g.to * length;
+  const double ye = LiftedLeader(s, y + side * (g.h * s.H() + g.aq * w.AQ), g.labelUp);
   s.out.Line(x0 + dir * g.from * length, y + side * 0.5 * w.AQ, xe, ye, draw::kRed);
   Label(s, xe - g.labelLeft * w.TW, ye - g.labelUp * w.TH, "q=", q, "##0.00");
 }
@@ -140,7 +159,8 @@ void Partial(Pen& s, const PartialGlyph& glyph, double q, double a, double origi
     VerticalArrow(s, origin + dir * (w.IA * static_cast<double>(w.SA)), tail, tip, w.AH, w.AW,
                   glyph.headFirst);
   const double xe = origin + glyph.leaderTo * w.SA;
-  const double ye = y + side * (0.1 * s.H() + 2.0 * w.AL + glyph.riseAQ * w.AQ);
+  const double rise = 0.1 * s.H() + 2.0 * w.AL + glyph.riseAQ * w.AQ;
+  const double ye = LiftedLeader(s, y + side * rise, 0.5);
   s.out.Line(origin + dir * 2.0 * w.SA, tip + side * 0.5 * w.AL, xe, ye, draw::kRed);
   Label(s, xe - glyph.labelLeft * w.TW, ye - 0.5 * w.TH, "q=", q, glyph.mask);
   const PartialDimension& d = q > 0 ? glyph.positive : glyph.negative;
@@ -169,7 +189,8 @@ void Triangle(Pen& s, const TriangleGlyph& glyph, double q, double x0, int dir,
   }
   const double peak = glyph.rising ? x1 : x0;
   const double xe = peak + glyph.leaderTo[n] * w.SA;
-  const double ye = yb + side * (glyph.riseH[n] * s.H() + glyph.riseAL[n] * w.AL);
+  const double rise = glyph.riseH[n] * s.H() + glyph.riseAL[n] * w.AL;
+  const double ye = LiftedLeader(s, yb + side * rise, 0.5);
   s.out.Line(peak, yb + side * 0.5 * w.AL, xe, ye, draw::kRed);
   Label(s, xe - glyph.labelLeft[n] * w.TW, ye - 0.5 * w.TH, "q=", q, "##0.00");
 }

@@ -23,10 +23,15 @@ Real BeamArrow(const Fields& w, double v);
 // Columns: |v|^(1/3)·AKC within [lo, hi]·SW/210.
 Real ColumnArrow(const Fields& w, double v, double lo, double hi);
 
-// "prefix" and the value through the mask, at (x, y); red first unless told otherwise.
+// The top of a label wanted at y below the member: lifted where it would reach below the
+// pen's floor, so that it ends there, but not above the member.
+double LabelTop(const Pen& s, double y);
+
+// "prefix" and the value through the mask, at (x, y) (kept above the floor); red first
+// unless told otherwise.
 void Label(Pen& s, double x, double y, const char* prefix, double value, const char* mask,
            bool setRed = true);
-// A black value alone (a dimension's length or position).
+// A black value alone (a dimension's length or position), kept above the floor.
 void Value(Pen& s, double x, double y, double value, const char* mask = "##0.00");
 // A vertical arrow: the shaft from the tail down or up to the tip, then its closed head
 // reaching `ah` back toward the tail and `aw` to either side, the corner at x + first·aw first.

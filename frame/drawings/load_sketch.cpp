@@ -15,7 +15,6 @@ const SketchProfile kWindowSketch{
     0.2, 0, 0.1,
     "附:1,尺寸单位以米；面积以宽*高；力单位以吨；压力单位以吨/平米。",
     10,
-    0,
     false,
     {{{true, true, 0.075, 0.1}, {true, true, 0.125, 0.15}, {}, {}, {}}},
     false,
@@ -33,7 +32,6 @@ const SketchProfile kPrinterSketch{
     1, 0.5, 0.075,
     "附:1,尺寸单位以米；力单位以吨；压力单位以吨/平米,或吨/米；面积以宽*高表示。",
     12,
-    5,
     true,
     {{{true, false, 0.075, 0.1}, {}, {}, {}, {}}},
     true,
@@ -81,21 +79,6 @@ void TitleAndNote(Sketch& s) {
 
 namespace {
 
-// The printed sheet numbers the nodes once more, the first row on top of the first numbers.
-void NumbersAgain(Sketch& s) {
-  if (s.prof.repeatNumbersLeft <= 0) return;
-  s.out.FontSize(12);
-  s.out.Underline(false);
-  s.out.Bold(true);
-  for (int i = 1; i <= s.f.N; ++i)
-    for (int j = 1; j <= s.f.P; ++j) {
-      const int k = s.f.Node(i, j);
-      const double left = j == 1 ? -0.1 : s.prof.repeatNumbersLeft;
-      const double x = s.g.XK[k] - left * s.w.TW;
-      s.out.Text(x, s.g.YK[k] + 0.1 * s.w.TH, common::StrNum(k));
-    }
-}
-
 void Rescale(Sketch& s) {
   Scale(s.out, s.w);
   SetCell(s.w, 76, 108);
@@ -103,11 +86,13 @@ void Rescale(Sketch& s) {
 
 }  // namespace
 
-void NodeWalk(Sketch& s) {
+void NodeWalk(Sketch& s, SymbolRoom bottomBeams) {
   for (s.I = 1; s.I <= s.f.N; ++s.I)
     for (s.J = 1; s.J <= s.f.P; ++s.J) {
       s.K = s.f.Node(s.I, s.J);
+      if (s.I == 1) s.room = bottomBeams;
       BeamPass(s);
+      s.room = {};
       ColumnPass(s);
     }
 }
@@ -137,7 +122,6 @@ draw::Sheet LoadSketch(const Project& project, const SketchProfile& profile) {
   Sketch s{{f, w, g, out}, project, profile};
   TitleAndNote(s);
   Outline(f, w, g, profile.style.outline, out);
-  NumbersAgain(s);
   w.QMB = ReferenceLoad(project, f.Nodes());
   NodeWalk(s);
   if (profile.rescaleBeforeEdges) Rescale(s);

@@ -30,8 +30,6 @@ struct SketchProfile {
   double titleDY;             //          y = titleDY·DY
   const char* note;           // the note below the ground
   double noteSize;
-  double repeatNumbersLeft;   // > 0: the node numbers printed once more, rows 2..P this many
-                              // character cells left of the node
   bool rescaleBeforeEdges;    // the scale and cell set again before the cantilever loads (else
                               // before the section labels)
   std::array<PointDimension, 5> beamPoints;

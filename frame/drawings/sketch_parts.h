@@ -35,7 +35,8 @@ void TitleAndNote(Sketch& s);
 void BeamPass(Sketch& s);
 void ColumnPass(Sketch& s);
 // Every node, bottom storey first and left to right: its beam pass, then its column pass.
-void NodeWalk(Sketch& s);
+// The beams of the bottom level draw in the room given (by default their storey's height).
+void NodeWalk(Sketch& s, SymbolRoom bottomBeams = {});
 void EdgePass(Sketch& s, bool right);
 void SectionLabels(Sketch& s);
 // A magenta leader from (x1, y1) to (x2, y2) and the text standing on its far end.

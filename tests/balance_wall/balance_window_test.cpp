@@ -22,6 +22,7 @@
 #include "balance_wall/balance_geometry.h"
 #include "balance_wall/balance_core.h"
 #include "balance_wall/wall_file.h"
+#include "common/messages.h"
 #include "common/textfile.h"
 #include "tests/balance_wall/wall_test_support.h"
 #include "platform/canvas.h"
@@ -137,13 +138,11 @@ TEST_F(OstrakeTest, InputWalkAsksForTheNameAgainAndForEveryEmptyValue) {
       EXPECT_EQ(ControlText(d, "Text1"), "");
       Click(d, "Command1");  // empty name: said, shown again
     })
-      .ExpectForm("Form6A", [](QDialog* d) { Click(d, "Command2"); })  // cancel: again
       .ExpectForm("Form6A", Fill({{"Text1", " 衡重 一"}}, "Command1"))
       .ExpectForm("Form6", [boxes](QDialog* d) {
         EXPECT_EQ(ControlText(d, "Text0"), "");  // new input: empty boxes
         Fill(boxes, "Command1")(d);
       })
-      .CancelInput("B2=")
       .AnswerInput("0,5", "B2=")
       .AnswerInput("0.5", "B2=")
       .AnswerInput("-5", "B=");
@@ -159,7 +158,7 @@ TEST_F(OstrakeTest, InputWalkAsksForTheNameAgainAndForEveryEmptyValue) {
   EXPECT_EQ(d.Mode, 0);
   EXPECT_EQ(d.RunOK, 0);
   EXPECT_EQ(ui.Messages(), (QStringList{"工程名称未输入", "前坡斜宽 B2 未输入,补输！",
-                                        "墙顶背填土角 b 未输入,补输！"}));
+                                        common::kNotANumber, "墙顶背填土角 b 未输入,补输！"}));
   for (const auto& e : ui.log()) {
     if (e.kind != "input") continue;
     EXPECT_EQ(e.title, "校对或修改框");
@@ -215,9 +214,10 @@ TEST_F(OstrakeTest, OkOnAnEmptyValuesFormAsksTwentyTimesInBoxOrder) {
   EXPECT_FLOAT_EQ(program.Data().B, 20);
 }
 
-TEST_F(OstrakeTest, CheckShowsTheStoredValuesAndCancelKeepsThem) {
+TEST_F(OstrakeTest, CheckShowsTheStoredValuesAndCancelKeepsNothingOfTheWalk) {
   OpenExample();
   program.Data().RunOK = 1;
+  const std::string file = common::ReadBytes(Path("ex.dat").toStdString()).value_or("");
   ui.ExpectForm("Form6A", [](QDialog* d) {
       EXPECT_EQ(ControlText(d, "Text1"), "衡重一");
       Click(d, "Command1");
@@ -227,13 +227,14 @@ TEST_F(OstrakeTest, CheckShowsTheStoredValuesAndCancelKeepsThem) {
         EXPECT_EQ(ControlText(d, "Text7"), "6");
         EXPECT_EQ(ControlText(d, "Text16"), "0.45");
         SetControlText(d, "Text0", "0.7");
-        Click(d, "Command2");  // cancel: nothing stored, the walk goes on
+        Click(d, "Command2");  // cancel: nothing of the walk is kept
       });
   program.Main().Dispatch("Data");
+  EXPECT_TRUE(ui.ScriptDone());
   EXPECT_FLOAT_EQ(program.Data().B0, 0.5f);
-  EXPECT_EQ(program.Data().Mode, 1);
-  EXPECT_EQ(program.Data().RunOK, 0);
-  EXPECT_TRUE(ui.Messages().isEmpty());
+  EXPECT_EQ(program.Data().RunOK, 1);
+  EXPECT_EQ(ui.Messages(), QStringList{common::kWalkCancelled});
+  EXPECT_EQ(common::ReadBytes(Path("ex.dat").toStdString()), file);
 }
 
 // Bad answers in the check walk's two forms and the prompts after them: each is said and asked
@@ -248,8 +249,9 @@ TEST_F(OstrakeTest, BadAnswersInTheWalkLeaveTheProjectAsItWas) {
   } cases[] = {
       {"", "", "", {}, "工程名称未输入"},
       {"衡\"重一", "", "", {}, "工程名称中不能有双引号"},
-      {cancel, "", "", {}, ""},
-      {"衡重一", "Text0", "", {cancel, "", "abc", "1e39", "-1e39", "0.5"}, "墙顶宽 B0 未输入,补输！"},
+      {cancel, "", "", {}, common::kWalkCancelled},  // a cancel ends the walk
+      {"衡重一", "Text0", "", {"", "abc", "1e39", "-1e39", "0.5"}, "墙顶宽 B0 未输入,补输！"},
+      {"衡重一", "Text0", "", {"abc", cancel}, common::kWalkCancelled},
       {"衡重一", "Text7", "1e39", {"6"}, "挡墙高 H0 未输入 ,补输！"},
       {"衡重一", "Text18", "-4e38", {"35"}, "墙背下部反斜挖土的摩擦角 f2 未输入,补输！"},
   };
@@ -263,10 +265,11 @@ TEST_F(OstrakeTest, BadAnswersInTheWalkLeaveTheProjectAsItWas) {
       Click(d, "Command1");
     });
     if (c.name != cancel && c.name != "衡重一") ui.ExpectForm("Form6A", Fill({{"Text1", "衡重一"}}, "Command1"));
-    ui.ExpectForm("Form6", [&](QDialog* d) {
-      if (!c.box.isEmpty()) SetControlText(d, c.box, c.bad);
-      Click(d, "Command1");
-    });
+    if (c.name != cancel)
+      ui.ExpectForm("Form6", [&](QDialog* d) {
+        if (!c.box.isEmpty()) SetControlText(d, c.box, c.bad);
+        Click(d, "Command1");
+      });
     for (const QString& a : c.answers) a == cancel ? ui.CancelInput() : ui.AnswerInput(a);
     program.Main().Dispatch("Data");
     EXPECT_TRUE(ui.ScriptDone()) << c.message.toStdString();
@@ -276,6 +279,7 @@ TEST_F(OstrakeTest, BadAnswersInTheWalkLeaveTheProjectAsItWas) {
     EXPECT_TRUE(ui.Messages().join("\n").contains(c.message))
         << c.message.toStdString() << " in\n" << ui.Messages().join("\n").toStdString();
     EXPECT_EQ(program.Data().C, "衡重一");
+    EXPECT_EQ(ui.Messages().filter(common::kWalkCancelled).size(), c.message == common::kWalkCancelled ? 1 : 0);
     EXPECT_EQ(common::ReadBytes(Path("ex.dat").toStdString()), before) << c.message.toStdString();
   }
 }

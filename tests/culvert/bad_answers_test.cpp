@@ -1,12 +1,14 @@
 // Bad answers in every dialog box and prompt of the culvert: empty, cancelled, text, a huge
 // number, a negative count, values that would make the analysis divide by zero. Each gets
-// its message and is asked again (a cancel ends the walk silently); the project in memory
-// and its file are the same as before whatever the engineer then enters.
+// its message and is asked again; a cancel ends the walk with a word that nothing was kept,
+// except in the check walk's header, where the walk goes on with the header as it was. The
+// project in memory and its file are the same as before whatever the engineer then enters.
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <map>
 
+#include "common/messages.h"
 #include "common/textfile.h"
 #include "culvert/app.h"
 #include "culvert/project_file.h"
@@ -79,6 +81,7 @@ class BadAnswers : public ::testing::TestWithParam<BadAnswer> {
       const char* form = s == kHeader ? "Form1A" : s <= kTopSlab ? "Form8" : "Form7";
       if (here && bad->bad == nullptr) {
         ui.ExpectForm(form, [](QDialog* d) { Click(d, "Command2"); });
+        if (s == kHeader && !input) continue;  // the check walk goes on with the header kept
         return;
       }
       std::map<int, QString> good;
@@ -122,12 +125,14 @@ TEST_P(BadAnswers, GetTheirMessageAndLeaveProjectAndFile) {
   main.Run(c.walk);
   EXPECT_TRUE(ui.ScriptDone());
   const QStringList said = ui.Messages();
-  if (c.says.isEmpty()) {
-    EXPECT_TRUE(said.isEmpty()) << said.join("\n").toStdString();
+  const QString closing = QString(c.walk) == "Input1" ? "资料已输完。" : "资料已校对完,可进行运算。";
+  if (c.bad == nullptr) {
+    // A cancel that ends the walk says so once; one the walk goes on after says nothing.
+    EXPECT_EQ(said, QStringList{c.says.isEmpty() ? closing : c.says});
   } else {
     ASSERT_FALSE(said.isEmpty());
     EXPECT_EQ(said.first(), c.says) << said.join("\n").toStdString();
-    EXPECT_EQ(said.last(), QString(c.walk) == "Input1" ? "资料已输完。" : "资料已校对完,可进行运算。");
+    EXPECT_EQ(said.last(), closing);
   }
   EXPECT_EQ(ProjectText(app.project()), text);
   EXPECT_EQ(Bytes(), bytes);
@@ -165,10 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"wall load huge", "Data2", kRightWallTable, 2, "-5e38", {}, "三角荷载(上)的q的数值超出实数范围，请改正。"},
         BadAnswer{"wall point off the wall", "Input1", kLeftWallTable, 7, "2.5", {},
                   "集中荷载(一)的A超出构件范围，应在0至2米之间，请改正。", 6, "2"},
-        // Cancel ends the walk and keeps nothing of it.
-        BadAnswer{"header cancelled", "Data2", kHeader, 0, nullptr, {}, ""},
-        BadAnswer{"span cancelled", "Input1", kSpan, 0, nullptr, {}, ""},
-        BadAnswer{"wall cancelled", "Data2", kRightWall, 0, nullptr, {}, ""}),
+        // Cancel ends the walk and keeps nothing of it; in the check walk's header it keeps
+        // the header and the walk, completed, writes the same file as one confirmed unchanged.
+        BadAnswer{"header cancelled", "Input1", kHeader, 0, nullptr, {}, common::kWalkCancelled},
+        BadAnswer{"check header cancelled", "Data2", kHeader, 0, nullptr, {}, ""},
+        BadAnswer{"span cancelled", "Input1", kSpan, 0, nullptr, {}, common::kWalkCancelled},
+        BadAnswer{"wall cancelled", "Data2", kRightWall, 0, nullptr, {}, common::kWalkCancelled}),
     [](const auto& i) { return testing_support::CaseName(i.param.name); });
 
 }  // namespace

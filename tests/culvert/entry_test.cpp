@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "common/messages.h"
 #include "common/textfile.h"
 #include "culvert/commands.h"
 #include "culvert/header_form.h"
@@ -314,7 +315,8 @@ TEST_F(Entry, CheckWalkShowsTheStoredValuesAndRewritesTheSameFile) {
   EXPECT_EQ(FileBytes(), before);
 }
 
-// A walk the engineer cancels keeps nothing: the project, its results and its file stay.
+// A walk the engineer cancels says so once and keeps nothing: the project, its results and its
+// file stay. (The check walk's header cancelled goes on: see the bad answers.)
 TEST_F(Entry, CancelledWalksLeaveProjectResultsAndFile) {
   EnterOneCell();
   main.Run("Link");
@@ -341,10 +343,13 @@ TEST_F(Entry, CancelledWalksLeaveProjectResultsAndFile) {
   for (const Step& s : steps)
     for (const char* walk : {"Input1", "Data2"}) {
       SCOPED_TRACE(std::string(s.what) + " in " + walk);
-      if (std::string(s.what) == "width prompt cancelled" && std::string(walk) == "Data2") continue;
+      const std::string what = s.what;
+      if (std::string(walk) == "Data2" && what != "wall prompt cancelled") continue;
+      ui.ClearLog();
       s.script();
       main.Run(walk);
       EXPECT_TRUE(ui.ScriptDone());
+      EXPECT_EQ(ui.Messages(), QStringList{common::kWalkCancelled});
       EXPECT_EQ(ProjectText(project), text);
       EXPECT_EQ(project.Rounds, 21);
       EXPECT_EQ(FileBytes(), file);
@@ -451,6 +456,34 @@ TEST_F(Entry, FileCommandsRefuseWithAMessageAndLoseNothing) {
   ASSERT_EQ(ui.Messages().size(), 1);
   EXPECT_TRUE(ui.Messages()[0].contains("不是箱涵的资料"));
   EXPECT_EQ(ProjectText(project), text);
+  // A save the folder refuses says that the data are still there to be saved elsewhere.
+  const std::string where = project.FilePath;
+  project.FilePath = folder.File("gone/箱涵.Txt").toStdString();
+  ui.ClearLog();
+  ui.AnswerFile(folder.File("gone/另存.Txt"));
+  main.Run("mnuSave");
+  main.Run("mnuSaveAs");
+  ASSERT_EQ(ui.Messages().size(), 2);
+  for (const QString& m : ui.Messages()) EXPECT_TRUE(m.endsWith(common::kStillInMemory)) << m.toStdString();
+  EXPECT_EQ(ProjectText(project), text);
+  project.FilePath = where;
+}
+
+// A walk whose file is refused at its end keeps the project in memory and says it can be
+// saved elsewhere.
+TEST_F(Entry, WalkWhoseFileIsRefusedSaysTheDataAreStillThere) {
+  ui.AnswerFile(folder.File("gone/箱涵.Txt"));
+  main.Run("mnuNew");
+  ui.ExpectForm("Form1A", Header("例一", "1", "2", "0.3", "0.4"));
+  ui.AnswerInputs({"3", "0.3", "0.3"});
+  ui.ExpectForm("Form8", Confirm({})).ExpectForm("Form8", Confirm({}));
+  ui.ExpectForm("Form7", Confirm({})).ExpectForm("Form7", Confirm({}));
+  ui.ClearLog();
+  main.Run("Input1");
+  EXPECT_TRUE(ui.ScriptDone());
+  ASSERT_EQ(ui.Messages().size(), 1);
+  EXPECT_TRUE(ui.Messages()[0].endsWith(common::kStillInMemory)) << ui.Messages()[0].toStdString();
+  EXPECT_EQ(project.ProjectName, "例一");
 }
 
 TEST_F(Entry, EnteredAndComputedExampleGivesTheGoldenPage) {

@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"frame_file", "\"例一\",2,3,0\r\n4.5\r\n4.5\r\n3.6\r\n3.3\r\n", "不是箱涵的资料"},
         BadFile{"cells_and_walls_disagree", "\"x\",2,2,4,0,2,0.3,0.4\r\n", "不是箱涵的资料"},
         BadFile{"no_cell", "\"x\",2,0,1,0,2,0.3,0.4\r\n", "不是箱涵的资料"},
+        BadFile{"too_many_cells", "\"x\",2,30000,30001,0,2,0.3,0.4\r\n", "P3 为 1 至 16382"},
         BadFile{"ends_early", Cut(culvert::ProjectText(TwoCells()), 50), "提前结束"},
         BadFile{"not_a_number", "\"x\",2,1,2,0,2,0.3,abc\r\n", "第 1 行第 8 项"},
         BadFile{"beyond_a_single", "\"x\",2,1,2,0,2,0.3,1e39\r\n", "超出单精度实数"},

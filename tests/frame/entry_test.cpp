@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+#include "common/messages.h"
 #include "frame/engine.h"
 #include "frame/forms.h"
 #include "frame/loadtables.h"
@@ -548,6 +549,8 @@ TEST_F(Entry, NonNumericAnswerIsAskedAgainAndCancelEndsTheWalk) {
   ASSERT_EQ(prompts.size(), 4);
   EXPECT_EQ(prompts[0], prompts[2]);
   EXPECT_FALSE(FileWritten());
+  EXPECT_EQ(ui.Messages().value(ui.Messages().size() - 1), common::kWalkCancelled);
+  EXPECT_EQ(ui.Messages().filter(common::kWalkCancelled).size(), 1);
   // The project is as it was, so the results of its last computation still belong to it.
   EXPECT_EQ(project.Rounds, 21);
   EXPECT_EQ(project.ProjectName, "旧");
@@ -576,6 +579,8 @@ TEST_F(Entry, HeaderDialogCancelEndsTheWalkAndWritesNothing) {
     InputWalk(main, project);
     EXPECT_TRUE(ui.ScriptDone());
     EXPECT_TRUE(ui.Prompts().isEmpty());
+    EXPECT_EQ(ui.Messages().value(ui.Messages().size() - 1), common::kWalkCancelled);
+    EXPECT_EQ(ui.Messages().filter(common::kWalkCancelled).size(), 1);
     EXPECT_EQ(ReadAll(project.FilePath), before);
     EXPECT_EQ(project.ProjectName, "旧");
     EXPECT_EQ(project.Rounds, 21);
@@ -703,8 +708,8 @@ TEST_F(CheckAfterOpen, BadAnswersInItsPromptsLeaveTheProjectAsItWas) {
       {6, {"1e300"}, {"超出"}},
       {7, {"", "-1", "7", "40000", "一"}, {notANumber, "悬臂梁", "悬臂梁", notANumber, notANumber}},
       {10, {"1e39"}, {"超出"}},
-      {2, {cancel}, {}},
-      {9, {cancel}, {}},
+      {2, {cancel}, {common::kWalkCancelled}},
+      {9, {cancel}, {common::kWalkCancelled}},
   };
   const std::string file = ReadAll(project.FilePath).toStdString();
   const Project before = project;

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "balance_wall/wall_file.h"
+#include "common/messages.h"
 #include "common/textfile.h"
 #include "tests/balance_wall/wall_test_support.h"
 #include "gravity_wall/gravity_app.h"
@@ -116,10 +117,8 @@ TEST_F(VintrelTest, NewAsksAgainForEveryEmptyBoxAndWritesTheProject) {
   boxes.erase("Text16");  // B
   ui.AnswerFile(Path("new.tl"))
       .ExpectForm("Form2", FillAndOk(boxes))
-      .CancelInput("C$=")          // a cancelled prompt is asked again
       .AnswerInput("挡墙二", "C$=")
-      .AnswerInput("abc", "B2=")   // not a number: asked again
-      .CancelInput("B2=")
+      .AnswerInput("abc", "B2=")   // not a number: said and asked again
       .AnswerInput(" 0.8 ", "B2=")
       .AnswerInput("1e40", "B=")   // does not fit a single: asked again
       .AnswerInput("5", "B=");
@@ -138,13 +137,11 @@ TEST_F(VintrelTest, NewAsksAgainForEveryEmptyBoxAndWritesTheProject) {
   EXPECT_EQ(d.Mode, 0);
   EXPECT_EQ(QString::fromStdString(d.FilePath), Path("new.tl"));
 
-  // Messages without a title, prompts under "补输入框" at (4000, 4700) with the current value.
-  const QStringList messages = ui.Messages();
-  ASSERT_EQ(messages.size(), 4);
-  EXPECT_EQ(messages[0], "工程名称 C$ 未输入,补输！");
-  EXPECT_EQ(messages[1], "前坡斜宽 B2 未输入,补输！");
-  EXPECT_EQ(messages[2], "墙顶背填土角 b 未输入,补输！");
-  EXPECT_EQ(messages[3], "文件已新建完毕，可进入校对或运行");
+  // Messages without a title, prompts under "补输入框" at (4000, 4700) with the current value;
+  // an answer that is not a number that fits a single is said.
+  EXPECT_EQ(ui.Messages(), (QStringList{"工程名称 C$ 未输入,补输！", "前坡斜宽 B2 未输入,补输！",
+                                        common::kNotANumber, "墙顶背填土角 b 未输入,补输！",
+                                        common::kNotANumber, "文件已新建完毕，可进入校对或运行"}));
   for (const auto& e : ui.log()) {
     if (e.kind == "input") {
       EXPECT_EQ(e.title, "补输入框");
@@ -154,6 +151,8 @@ TEST_F(VintrelTest, NewAsksAgainForEveryEmptyBoxAndWritesTheProject) {
     } else if (e.kind == "message" && e.text.contains("未输入")) {
       EXPECT_EQ(e.title, "");
       EXPECT_EQ(e.buttons, platform::OkOnly);
+    } else if (e.kind == "message" && e.text == common::kNotANumber) {
+      EXPECT_EQ(e.title, "出错窗口");
     } else if (e.kind == "message") {
       EXPECT_EQ(e.title, "提示框");
     }
@@ -204,8 +203,9 @@ TEST_F(VintrelTest, OkOnAnEmptyFormAsksSeventeenTimesInBoxOrder) {
   EXPECT_FLOAT_EQ(d.B, 16);
 }
 
-TEST_F(VintrelTest, CheckShowsTheStoredValuesAndExitKeepsThem) {
+TEST_F(VintrelTest, CheckShowsTheStoredValuesAndExitKeepsNothingOfTheWalk) {
   OpenExample();
+  const std::string file = common::ReadBytes(Path("ex.tl").toStdString()).value_or("");
   ui.ClearLog();
   // Check: the boxes show the stored values; OK without changes stores them again.
   ui.ExpectForm("Form2", [](QDialog* d) {
@@ -214,14 +214,45 @@ TEST_F(VintrelTest, CheckShowsTheStoredValuesAndExitKeepsThem) {
     EXPECT_EQ(testing_support::ControlText(d, "Text7"), "4");
     EXPECT_EQ(testing_support::ControlText(d, "Text14"), "0.45");
     SetControlText(d, "Text1", "0.7");
-    Click(d, "Command2");  // exit: nothing stored
+    Click(d, "Command2");  // exit: nothing of the walk is kept
   });
   program.Data().RunOK = 1;
+  const WallData before = program.Data();
   program.Check();
   EXPECT_FLOAT_EQ(program.Data().B0, 0.6f);
-  EXPECT_EQ(program.Data().RunOK, 0);
-  EXPECT_EQ(program.Data().Mode, 1);
-  EXPECT_EQ(ui.Messages().value(0), "已校对完毕,注意要先进行运算，才能进入浏览或打印");
+  EXPECT_EQ(program.Data().RunOK, 1);
+  EXPECT_EQ(program.Data().Mode, before.Mode);
+  EXPECT_EQ(ui.Messages(), QStringList{common::kWalkCancelled});
+  EXPECT_EQ(common::ReadBytes(Path("ex.tl").toStdString()), file);
+}
+
+// New cancelled in its form or in a prompt after it: said once; the project before New, its
+// results and its file stay, and the file named for the new project is not written.
+TEST_F(VintrelTest, NewCancelledKeepsTheProjectBeforeIt) {
+  auto boxes = kExample;
+  boxes.erase("Text3");  // B2
+  for (const bool inPrompt : {false, true}) {
+    OpenExample();
+    program.Data().RunOK = 1;
+    const std::string file = common::ReadBytes(Path("ex.tl").toStdString()).value_or("");
+    const WallData before = program.Data();
+    ui.ClearLog();
+    ui.AnswerFile(Path("new.tl"));
+    if (inPrompt) ui.ExpectForm("Form2", FillAndOk(boxes)).CancelInput("B2=");
+    else ui.ExpectForm("Form2", [](QDialog* d) { Click(d, "Command2"); });
+    program.New();
+    EXPECT_TRUE(ui.ScriptDone());
+    EXPECT_EQ(ui.Messages().filter(common::kWalkCancelled).size(), 1) << inPrompt;
+    EXPECT_EQ(ui.Messages().value(ui.Messages().size() - 1), common::kWalkCancelled) << inPrompt;
+    const WallData& d = program.Data();
+    EXPECT_EQ(d.C, before.C);
+    EXPECT_FLOAT_EQ(d.B0, before.B0);
+    EXPECT_EQ(d.FilePath, before.FilePath);
+    EXPECT_EQ(d.RunOK, 1);
+    EXPECT_EQ(d.FileOK, before.FileOK);
+    EXPECT_FALSE(QFile::exists(Path("new.tl"))) << inPrompt;
+    EXPECT_EQ(common::ReadBytes(Path("ex.tl").toStdString()), file);
+  }
 }
 
 TEST_F(VintrelTest, CancelledDialogsAndSaveWithoutAProjectChangeNothing) {
@@ -409,10 +440,12 @@ TEST_F(VintrelTest, BadAnswersInTheFormAndItsPromptsLeaveTheProjectAsItWas) {
     QStringList answers;  // the prompts' answers, the last one good
     QString message;
   } cases[] = {
-      {"Text1", "", {cancel, "", "abc", "1e39", "-1e39", "0.6"}, "墙顶宽 B0 未输入,补输！"},
+      {"Text1", "", {"", "abc", "1e39", "-1e39", "0.6"}, "墙顶宽 B0 未输入,补输！"},
+      {"Text1", "", {"abc", cancel}, common::kWalkCancelled},  // a cancel ends the walk
       {"Text7", "1e39", {"4"}, "挡墙全高 H0 未输入 ,补输！"},
       {"Text15", "-4e38", {"30"}, "墙背填土摩擦角 f1 未输入,补输！"},
-      {"Text0", "", {cancel, "挡\"墙", "挡墙一"}, "工程名称 C$ 未输入,补输！"},
+      {"Text0", "", {"挡\"墙", "挡墙一"}, "工程名称 C$ 未输入,补输！"},
+      {"Text0", "", {cancel}, common::kWalkCancelled},
       {"Text0", "挡\"墙一", {"挡墙一"}, "工程名称中不能有双引号"},
   };
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/messages.h"
 #include "common/textfile.h"
 #include "open_channel/app.h"
 #include "open_channel/project_file.h"
@@ -99,6 +100,7 @@ TEST(BadAnswers, PromptsOfTheSchemeLoop) {
     auto& [folder, ui, window, app, path] = t;
     const std::string file = Bytes(path), report = Bytes(folder.File("QDL-4A.out"));
     const std::string memory = ProjectFileBytes(app->project());
+    const Int computed = app->project().RunOK;
     ui.ClearLog();
 
     ui.ExpectForm("Form7", [&](QDialog* d) {
@@ -115,12 +117,15 @@ TEST(BadAnswers, PromptsOfTheSchemeLoop) {
 
     const QStringList said = ui.Messages();
     if (c.message.isEmpty()) {
-      EXPECT_TRUE(c.bad == kCancel ? said.isEmpty() : !said.isEmpty()) << what << said.join("\n").toStdString();
+      // A cancel says, once, that nothing of the scheme was kept.
+      if (c.bad == kCancel) EXPECT_EQ(said, QStringList{common::kWalkCancelled}) << what;
+      else EXPECT_FALSE(said.isEmpty()) << what;
     } else {
       EXPECT_TRUE(said.join("\n").contains(c.message)) << what << "\n" << said.join("\n").toStdString();
     }
     EXPECT_FALSE(said.contains("本次已运算完毕，注意存盘后.可进行浏览或打印")) << what;
     EXPECT_EQ(ProjectFileBytes(app->project()), memory) << what;
+    EXPECT_EQ(app->project().RunOK, computed) << what;
     EXPECT_EQ(Bytes(path), file) << what;
     EXPECT_EQ(Bytes(folder.File("QDL-4A.out")), report) << what;
   }
@@ -133,6 +138,7 @@ TEST(BadAnswers, CancelledNew) {
     auto& [folder, ui, window, app, path] = t;
     const std::string memory = ProjectFileBytes(app->project());
     const std::string report = Bytes(folder.File("QDL-4A.out"));
+    ui.ClearLog();
     if (atName) {
       ui.AnswerFile(folder.File("b.Dat"));
       ui.CancelInput("Mane=");
@@ -144,6 +150,8 @@ TEST(BadAnswers, CancelledNew) {
     EXPECT_EQ(app->project().FilePath, path.toStdString()) << atName;
     EXPECT_FALSE(QFile::exists(folder.File("b.Dat"))) << atName;
     EXPECT_EQ(Bytes(folder.File("QDL-4A.out")), report) << atName;
+    // A cancelled file dialog does nothing; the cancelled name prompt says nothing was kept.
+    EXPECT_EQ(ui.Messages(), atName ? QStringList{common::kWalkCancelled} : QStringList{}) << atName;
   }
 }
 

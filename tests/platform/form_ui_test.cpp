@@ -277,7 +277,8 @@ TEST(QtDialogs, OpenDialogMatchesExtensionsInAnyCase) {
   EXPECT_EQ(platform::QtUi().SaveFile("Text File (*.Txt)|*.Txt"), std::nullopt);
 }
 
-// With no printer installed, the set-up dialog opens on the PDF file in the program folder.
+// With no printer installed, the set-up dialog opens on the PDF file in the program folder,
+// its box showing the whole path.
 TEST(QtDialogs, PrinterSetupOffersThePdfFileWhenNoPrinterIsInstalled) {
   if (platform::PrinterInstalled()) GTEST_SKIP() << "a printer is installed here";
   testing_support::TempProgramFolder dir;
@@ -285,6 +286,17 @@ TEST(QtDialogs, PrinterSetupOffersThePdfFileWhenNoPrinterIsInstalled) {
   WhenOpen<QPrintDialog>([&](QPrintDialog* d) {
     fileAtOpen = d->printer()->outputFileName();
     EXPECT_EQ(d->printer()->outputFormat(), QPrinter::PdfFormat);
+    QLineEdit* box = nullptr;
+    for (QLineEdit* b : d->findChildren<QLineEdit*>())
+      if (b->text() == fileAtOpen) box = b;
+    if (box == nullptr) {
+      ADD_FAILURE() << "no box shows the output file";
+    } else {
+      box->window()->adjustSize();
+      QCoreApplication::processEvents();
+      const int inside = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right();
+      EXPECT_GE(inside, box->fontMetrics().horizontalAdvance(fileAtOpen)) << "the path is cut";
+    }
     d->reject();
   });
   EXPECT_FALSE(platform::QtUi().PrinterSetup(1, 1)) << "cancel is reported as not set up";

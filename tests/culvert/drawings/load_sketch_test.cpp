@@ -125,7 +125,10 @@ TEST(CulvertLoadSketch, PageOfEachTarget) {
                             : "附:1,尺寸单位以米；力单位以吨；压力单位以吨/平米。");
       EXPECT_NEAR(note.x, 0.5 * w.DX, 1e-5) << what;
       EXPECT_NEAR(note.y, w.HF + 1.7 * w.DY, 1e-5) << what;
-      // Node numbers in the loads' cell, the walls after the first 3 cells left of the node.
+      // Node numbers in the loads' cell, each once, the walls after the first 3 cells left of
+      // the node.
+      for (int k = 1; k <= 2 * p.P; ++k)
+        EXPECT_EQ(TextsOf(s.steps, " " + std::to_string(k)).size(), 1u) << what << " node " << k;
       const draw::Step two = TextAt(s, " 2");
       EXPECT_NEAR(two.x, at.X(2) - 3 * w.TW, 1e-5) << what;
       EXPECT_NEAR(two.y, at.Y(2) + 0.1 * w.TH, 1e-5) << what;
@@ -327,6 +330,98 @@ TEST(CulvertLoadSketch, ThicknessLabels) {
     Project p = culverttest::Bare({4});
     p.B2(c.k, c.end) = c.b2;
     EXPECT_EQ(MagentaTexts(LoadSketch(p, draw::Target::Window)).size(), c.labels) << "B2(" << c.k << ", " << c.end << ") = " << c.b2;
+  }
+}
+
+// What a load adds to a bare culvert's sketch: its lines and its texts.
+struct Added {
+  std::vector<DrawnLine> lines;
+  std::vector<draw::Step> texts;
+};
+Added AddedBy(const Project& loaded, const Project& bare, draw::Target t) {
+  const draw::Sheet with = LoadSketch(loaded, t), without = LoadSketch(bare, t);
+  Added a;
+  const std::vector<DrawnLine> old = draw::LinesOf(without.steps);
+  for (const DrawnLine& l : draw::LinesOf(with.steps))
+    if (std::none_of(old.begin(), old.end(), [&](const DrawnLine& o) {
+          return o.x1 == l.x1 && o.y1 == l.y1 && o.x2 == l.x2 && o.y2 == l.y2;
+        }))
+      a.lines.push_back(l);
+  const std::vector<std::string> oldTexts = frametest::Texts(without.steps);
+  for (const draw::Step& step : draw::StepsOf(with.steps, draw::Step::Text))
+    if (std::find(oldTexts.begin(), oldTexts.end(), step.text) == oldTexts.end())
+      a.texts.push_back(step);
+  return a;
+}
+
+// How far a load's lines reach across its slab: the smallest and largest y.
+std::pair<double, double> Reach(const std::vector<DrawnLine>& lines) {
+  double lo = 1e30, hi = -1e30;
+  for (const DrawnLine& l : lines) {
+    lo = std::min({lo, l.y1, l.y2});
+    hi = std::max({hi, l.y1, l.y2});
+  }
+  return {lo, hi};
+}
+
+// The bottom slab's moments, point loads and dimension rows are sized by the axis height as
+// the top slab's are (its own level is a hundred-thousandth of it, which left only labels
+// over each other), as far as the room under the slab allows: nothing of them, lines or
+// labels, reaches the span values of the chain below. With three cells that room holds the
+// top slab's sizes; under one cell they shrink, but stay drawn.
+TEST(CulvertLoadSketch, BottomSlabSymbolsAsTheTopSlabsWithinTheRoomBelow) {
+  struct Load {
+    const char* what;
+    std::function<void(Project&, int)> at;  // the load on the slab right of node k
+  } loads[] = {
+      {"BM", [](Project& p, int k) { p.BM(k) = 2, p.BAM(k) = 1.5f; }},
+      {"BM-", [](Project& p, int k) { p.BM(k) = -2, p.BAM(k) = 1.5f; }},
+      {"BP1", [](Project& p, int k) { p.BP1(k) = 2, p.BAP1(k) = 2; }},
+      {"BP2-", [](Project& p, int k) { p.BP2(k) = -2, p.BAP2(k) = 2; }},
+      {"BQ1", [](Project& p, int k) { p.BQ1(k) = 2, p.BA1(k) = 1.5f; }},
+      {"BQ-", [](Project& p, int k) { p.BQ(k) = -2; }},
+      {"BT1-", [](Project& p, int k) { p.BT1(k) = -2; }},
+  };
+  for (const std::vector<double>& spans : {std::vector<double>{4}, std::vector<double>{4, 5, 4}})
+    for (draw::Target t : kTargets)
+      for (const Load& load : loads) {
+        const Project bare = culverttest::Bare(spans);
+        Project bottom = bare, top = bare;
+        load.at(bottom, 1);
+        load.at(top, bare.P + 1);
+        const Layout at(bare, t);
+        const std::string what = std::string(Name(t)) + " " + load.what + " cells " +
+                                 std::to_string(spans.size());
+        const Added b = AddedBy(bottom, bare, t), u = AddedBy(top, bare, t);
+        ASSERT_FALSE(b.lines.empty()) << what;
+        // The height across the slab the symbol takes, against the top slab's.
+        const auto [blo, bhi] = Reach(b.lines);
+        const auto [ulo, uhi] = Reach(u.lines);
+        const double ratio = (bhi - blo) / (uhi - ulo);
+        if (spans.size() == 3)
+          EXPECT_NEAR(ratio, 1, 1e-4) << what;
+        else
+          EXPECT_GT(ratio, 0.25) << what;
+        // Nothing reaches the span values below the slab.
+        const double values = TextAt(LoadSketch(bare, t), " 4000").y;
+        EXPECT_LE(bhi, values + 1e-6) << what;
+        for (const draw::Step& text : b.texts)
+          EXPECT_LE(text.y + at.w.TH, values + 1e-6) << what << " " << text.text;
+      }
+}
+
+// The one-cell culvert of the examples, its bottom slab pushed up: on both targets the load
+// labels stand clear of the span value under the slab (the printed one stood on it).
+TEST(CulvertLoadSketch, BottomSlabLabelsClearOfTheChain) {
+  const Project p = culverttest::Computed(culverttest::OneCell());
+  for (draw::Target t : kTargets) {
+    const draw::Sheet s = LoadSketch(p, t);
+    const Layout at(p, t);
+    const draw::Step span = TextAt(s, " 4000");
+    for (const draw::Step& text : draw::StepsOf(s.steps, draw::Step::Text))
+      if (text.text.rfind("q=", 0) == 0 && text.y > at.Y(1)) {
+        EXPECT_LE(text.y + at.w.TH, span.y + 1e-6) << Name(t) << " " << text.text;
+      }
   }
 }
 

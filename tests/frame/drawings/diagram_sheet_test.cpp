@@ -191,8 +191,9 @@ TEST(AxialSheet, DottedHatchCounts) {
 // beam's left value 5 scales every sheet (SC = 0.5/5), the right cantilever's value is 3 and
 // the left one's −2. Each sheet lays them off on its own side, ends the right cantilever's
 // line on the axis (the axial band's across it) and leads to the middle of each ordinate
-// (to the band's plus end); the window's shear and axial sheets start the right leader two
-// cells times the span left of the row right of the column line.
+// (to the band's plus end); every sheet starts the right leader two cells right of the
+// column line, whatever the span left of the row (a start that grew with that span left the
+// cantilever on frames of wide bays and ran across the storey chain).
 TEST(DiagramSheets, CantileversOnEverySheet) {
   Project p = frametest::Members(1, 2);
   p.L(2, kRight) = 1.5f, p.H2(2, kRight) = 0.4f;
@@ -206,14 +207,11 @@ TEST(DiagramSheets, CantileversOnEverySheet) {
     const DiagramProfile* profile;
     double right, tip, rightLeader;  // from the axis, y down: the ordinate's (plus) end,
     double left, leftLeader;         // the line's end at the free end, the leader's end
-    double leaderCells;              // the right leader's start, in TW right of the line
   } cases[] = {
-      {&kWindowMoment, 0.3, 0, 0.15, 0.2, 0.1, 2},
-      {&kPrinterMoment, 0.3, 0, 0.15, 0.2, 0.1, 2},
-      {&kWindowShear, -0.3, 0, -0.15, 0.2, 0.1, 2 * 5},
-      {&kPrinterShear, -0.3, 0, -0.15, 0.2, 0.1, 2},
-      {&kWindowAxial, 0.15, -0.15, 0.15, -0.1, -0.1, 2 * 5},
-      {&kPrinterAxial, 0.15, -0.15, 0.15, -0.1, -0.1, 2},
+      {&kWindowMoment, 0.3, 0, 0.15, 0.2, 0.1},   {&kPrinterMoment, 0.3, 0, 0.15, 0.2, 0.1},
+      {&kWindowShear, -0.3, 0, -0.15, 0.2, 0.1},  {&kPrinterShear, -0.3, 0, -0.15, 0.2, 0.1},
+      {&kWindowAxial, 0.15, -0.15, 0.15, -0.1, -0.1},
+      {&kPrinterAxial, 0.15, -0.15, 0.15, -0.1, -0.1},
   };
   for (const Case& c : cases) {
     const Drawn d{p, *c.profile};
@@ -223,7 +221,7 @@ TEST(DiagramSheets, CantileversOnEverySheet) {
     const double x2 = d.X(2), x1 = d.X(1), y = d.Y(1), tw = d.s.w.TW, th = d.s.w.TH;
     EXPECT_TRUE(d.BeamOrdinate(x2, y, c.right)) << what;
     EXPECT_TRUE(HasLine(d.lines, x2, y + c.right, x2 + 1.5, y + c.tip)) << what;
-    EXPECT_TRUE(HasLine(d.lines, x2 + c.leaderCells * tw, y - th, x2, y + c.rightLeader)) << what;
+    EXPECT_TRUE(HasLine(d.lines, x2 + 2 * tw, y - th, x2, y + c.rightLeader)) << what;
     EXPECT_TRUE(d.BeamOrdinate(x1, y, c.left)) << what;
     EXPECT_TRUE(HasLine(d.lines, x1, y + c.left, x1 - 2, y)) << what;
     EXPECT_TRUE(HasLine(d.lines, x1 - 2 * tw, y - th, x1, y + c.leftLeader)) << what;

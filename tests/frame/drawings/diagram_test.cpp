@@ -117,6 +117,45 @@ TEST(DiagramLabels, MaskAndPlainNumber) {
     EXPECT_EQ(ValueText(c.v, c.plain ? nullptr : kValueMask), c.text) << c.v;
 }
 
+// The two end labels of a member stand where their spots put them, unless they would print
+// over each other on one line ("- 7.62423.1665" on a narrow span): then the second starts
+// just clear of the first, a cell of 0.1 per character. A beam's right label against its left
+// one; a column's foot label against its top one, on a storey shorter than a line.
+TEST(DiagramLabels, EndLabelsOfOneMemberStandClear) {
+  struct Case {
+    const char* what;
+    bool beam;
+    double size;   // span or storey height
+    double moved;  // the second label's x from where its spot puts it
+  } cases[] = {
+      {"wide beam", true, 5, 0},
+      {"narrow beam", true, 1.2, 0.12 + 0.8 - (1.2 - 0.8)},  // "- 7.6242" ends at 0.92
+      {"beam just wide enough", true, 1.92, 0},
+      {"tall column", false, 3, 0},
+      {"short column", false, 0.04, 0.8},  // the top label " 23.1665", 8 cells, same x
+  };
+  for (const Case& c : cases) {
+    Bench b(1, 2, c.beam ? c.size : 5, c.beam ? 3 : c.size);
+    b.At(1, 1);
+    double spotX = 0;
+    if (c.beam) {
+      BeamFigure fig;
+      fig.left = -7.6242f, fig.right = 23.1665f;
+      BeamDiagram(b.pen, fig, kForceBeam);
+      spotX = SpotX(b.pen, kForceBeam.right);
+    } else {
+      ColumnFigure fig;
+      fig.top = 23.1665f, fig.foot = -7.6242f, fig.h = c.size;
+      const ColumnSpots& spots = (*kWindowShear.straight)[Index(ColumnKind::GroundFirst)];
+      ColumnDiagram(b.pen, fig, spots);
+      spotX = SpotX(b.pen, spots.foot);
+    }
+    const auto texts = draw::StepsOf(b.steps, draw::Step::Text);
+    ASSERT_EQ(texts.size(), 2u) << c.what;
+    EXPECT_NEAR(texts[1].x, spotX + c.moved, 1e-5) << c.what;
+  }
+}
+
 // M(1,K) = −10, M(3,K+1) = 10, MM(1,K) = 5, SC = 0.1, span 6: both runs start 1.0 above
 // the beam and reach 0.5 below it at midspan, with k1 = (−1 − 0.5)/9 and k2 = (1 + 0.5)/9.
 TEST(DiagramParabola, TheBeamExample) {

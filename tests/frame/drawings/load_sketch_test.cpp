@@ -38,7 +38,7 @@ TEST(LoadSketch, ShowsEveryLoadOnceWithItsLabel) {
     EXPECT_TRUE(draw::AllFinite(sheet.steps));
     const auto texts = Texts(sheet.steps);
     const bool printer = target == draw::Target::Printer;
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), IsNodeNumber), printer ? 12 : 6);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), IsNodeNumber), 6);  // each node once
     EXPECT_EQ(CountStarting(texts, "q="), 17);
     EXPECT_EQ(CountStarting(texts, "M="), 4);
     EXPECT_EQ(CountStarting(texts, "P"), 13);
@@ -95,17 +95,16 @@ TEST(LoadSketch, PageTitleNoteAndNumbersPerTarget) {
   EXPECT_NEAR(pt.y, 0.075 * dy, 1e-5);
   EXPECT_EQ(frametest::TextStarting(win, "附:1").text, kWindowSketch.note);
   EXPECT_EQ(frametest::TextStarting(prn, "附:1").text, kPrinterSketch.note);
-  // The printed numbers of rows 2 and 3 stand twice, 0.7 character cells apart.
-  std::vector<Step> twos;
-  for (const Step& s : prn)
-    if (s.kind == Step::Text && s.text == " 2") twos.push_back(s);
-  ASSERT_EQ(twos.size(), 2u);
-  EXPECT_NEAR(twos[1].x - twos[0].x, 0.7 * (2 * dx + 10.5) / 76, 1e-5);
-  std::vector<Step> ones;
-  for (const Step& s : prn)
-    if (s.kind == Step::Text && s.text == " 1") ones.push_back(s);
-  ASSERT_EQ(ones.size(), 2u);
-  EXPECT_EQ(ones[0].x, ones[1].x);
+  // Each printed node number stands once, where the printed outline puts it: on paper two
+  // copies a fraction of a cell apart read as one wrong number ("22", "177").
+  const double tw = (2 * dx + 10.5) / 76;
+  for (const auto& [number, x] : {std::pair{" 1", dx + 0.1 * tw}, std::pair{" 2", dx + 6 - 5.7 * tw}}) {
+    std::vector<Step> found;
+    for (const Step& s : prn)
+      if (s.kind == Step::Text && s.text == number) found.push_back(s);
+    ASSERT_EQ(found.size(), 1u) << number;
+    EXPECT_NEAR(found[0].x, x, 1e-5) << number;
+  }
 }
 
 // What one load adds to the unloaded frame's sketch, on the window and on the printer.
