@@ -6,8 +6,8 @@
 
 #include "backwater/prompts.h"
 #include "backwater/section_dialogs.h"
-#include "common/messages.h"
 #include "platform/ui.h"
+#include "shell/dialogcancel.h"
 
 namespace backwater {
 
@@ -80,8 +80,7 @@ bool Walked(const std::function<void()>& walk) {
     walk();
     return true;
   } catch (const WalkCancelled&) {
-    platform::TheUi().Message(QString::fromUtf8(common::kWalkCancelled), platform::OkOnly,
-                              platform::NoIcon, QString::fromUtf8(common::kInfoTitle));
+    shell::SayWalkCancelled();
     return false;
   }
 }
