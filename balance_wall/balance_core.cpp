@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "balance_wall/coulomb.h"
-#include "balance_wall/wall_checks.h"
-#include "balance_wall/wall_run.h"
+#include "balance_wall/coulomb_balance.h"
+#include "wall/wall_checks.h"
+#include "wall/wall_run.h"
 
 namespace wall {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "balance_wall/wall_draw_list.h"
+#include "wall/wall_draw_list.h"
 
 namespace wall {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "balance_wall/balance_core.h"
-#include "balance_wall/wall_report.h"
 #include "common/numtext.h"
 #include "common/reportline.h"
+#include "wall/wall_report.h"
 
 namespace wall {
 

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "balance_wall/wall_checks.h"
-#include "balance_wall/wall_run.h"
 #include "gravity_wall/coulomb_gravity.h"
+#include "wall/wall_checks.h"
+#include "wall/wall_run.h"
 
 namespace wall {
 

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "balance_wall/wall_draw_list.h"
+#include "wall/wall_draw_list.h"
 
 namespace wall {
 

@@ -2,10 +2,10 @@
 // decimals.
 #include <string>
 
-#include "balance_wall/wall_report.h"
 #include "common/numtext.h"
 #include "common/reportline.h"
 #include "gravity_wall/gravity_core.h"
+#include "wall/wall_report.h"
 
 namespace wall {
 

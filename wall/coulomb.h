@@ -1,7 +1,7 @@
 // Coulomb earth-pressure coefficients of the retaining-wall programs: the wall-friction
-// table both programs use and the balance wall's active coefficient (fqyrq).
+// table and the active and passive formulas both programs use.
 #pragma once
-#include "balance_wall/wall_data.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 
@@ -30,9 +30,5 @@ struct Coefficient {
 // radians (φ soil friction, α back inclination from the vertical, β backfill slope).
 Coefficient CoulombActive(double phi, double alpha, double beta, double delta);
 Coefficient CoulombPassive(double phi, double alpha, double beta, double delta);
-
-// The balance wall's coefficient of one wall back: φ, α, β in radians; the row follows the sign
-// of the project's backfill slope `slopeDegrees` (the field B). Arguments are not changed.
-Coefficient fqyrq(double phi, double alpha, double beta, double slopeDegrees);
 
 }  // namespace wall

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "balance_wall/wall_geometry.h"
+#include "wall/wall_geometry.h"
 
 namespace wall {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "balance_wall/wall_data.h"
 #include "common/numtext.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 
