@@ -9,6 +9,13 @@ namespace wall {
 // angle inside the formulas is 90 / kDegPerRad = 1.5708.
 inline constexpr double kDegPerRad = 180.0 / 3.1416;
 
+// The factors the reports turn a computed angle into printed degrees with: 57.296, and 57.295
+// for the gravity wall's wall-friction angle a2, exactly as the engineers' reports of these walls
+// always have. They are rounded, not kDegPerRad, and the third decimal of a printed angle follows
+// them: keep them as they are.
+inline constexpr double kPrintedDegPerRad = 57.296;
+inline constexpr double kPrintedFrictionDegPerRad = 57.295;
+
 // Which row of the wall-friction table a backfill slope selects.
 enum class SlopeRow { Falling, Level, Rising, Steep };  // β<0, β=0, 0<β<φ, β>0 and β≥φ
 
