@@ -188,7 +188,8 @@ class BalanceComputation {
     const double MrB = W[4] * (x[4] - xB) + W[5] * (x[5] - xB) + G[1] * (u[1] - xB) +
                        G[2] * (u[2] - xB) + G[3] * (u[3] - xB) +
                        (B3 + B0) * H3 * C0 * (wB + 0.5 * (B3 + B0)) +
-                       H4 * B0 * C0 * (wB + B0 * 0.5) + (wB * (H4 + H3) * 0.5 * C0) * twoThirds * wB;
+                       H4 * B0 * C0 * (wB + B0 * 0.5) +
+                       (wB * (H4 + H3) * 0.5 * C0) * twoThirds * wB;
     if (!check.NonZero(NB, "衡台面B-B'断面垂直力 NB")) return false;
     r.Cb = (MrB - r.E1 * ((H4 + H3) * third)) / NB;
     r.bB = WP - xB;

@@ -113,7 +113,8 @@ class GravityComputation {
     r.SV = r.SW + G[1] + G[2] + G[3] + G[4];
     r.SMr = r.MW + G[1] * u[1] + G[2] * u[2] + G[3] * u[3] + G[4] * u[4];
     r.SMo = r.Ea * r.ya - r.Ep * r.yp;
-    if (!check.AllNonZero({{r.E, "水平推力的合力 E"}, {r.SMo, "倾覆力矩 ΣMo"}, {r.SV, "垂直力 ΣV"}}))
+    if (!check.AllNonZero(
+            {{r.E, "水平推力的合力 E"}, {r.SMo, "倾覆力矩 ΣMo"}, {r.SV, "垂直力 ΣV"}}))
       return false;
     r.K1 = f * r.SV / r.E;
     r.K2 = r.SMr / r.SMo;
@@ -136,7 +137,8 @@ class GravityComputation {
     r.Mb = r.Mr1 - r.Ma;
     r.N1 = r.SV - W[6] - G[4];
     r.b1 = L2 - B1;
-    if (!check.AllNonZero({{r.N1, "底板面B-B'断面垂直力 N'"}, {r.b1, "底板面B-B'断面宽 B0+B2+B3+B4"}}))
+    if (!check.AllNonZero({{r.N1, "底板面B-B'断面垂直力 N'"},
+                           {r.b1, "底板面B-B'断面宽 B0+B2+B3+B4"}}))
       return false;
     r.CB = r.Mb / r.N1;
     r.eB = r.b1 / 2 - r.CB;
