@@ -36,8 +36,9 @@ std::string LevelFault(const Project& p, int i) {
     if (p.BY(i, j) < 0) return at + "的主槽宽 " + TextNum(p.BY(i, j)) + " 是负数";
     if (p.BL(i, j) < 0) return at + "的边槽宽 " + TextNum(p.BL(i, j)) + " 是负数";
   }
-  if (!(p.Wy(i, 0) > 0))
-    return "第 " + S(i) + " 断面起点水位以下的面积 " + TextNum(p.Wy(i, 0)) + " 须大于 0";
+  // Level 0 at the bed, with no water below it, is the usual way to describe a section.
+  if (!(p.Wy(i, 0) >= 0))
+    return "第 " + S(i) + " 断面起点水位以下的面积 " + TextNum(p.Wy(i, 0)) + " 不能为负数";
   return {};
 }
 
@@ -70,6 +71,8 @@ std::string StartFault(const Project& p) {
 std::string StationFault(const Project& p) {
   double sum = p.L0;
   for (int i = 1; i <= p.N; ++i) {
+    std::string problem = ReachLengthProblem(i, p.L[i]);
+    if (!problem.empty()) return problem;
     sum = static_cast<Real>(sum + p.L[i]);
     if (!std::isfinite(sum))
       return "第 " + S(i) + " 断面的桩号超出了单精度实数的范围";

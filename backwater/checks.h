@@ -1,6 +1,6 @@
 // The data a computation needs, checked before anything is computed or written: counts,
-// level tables that rise, positive roughness and areas, widths that are not negative, and a
-// starting level below section 0 that the table can be extended to.
+// level tables that rise, positive roughness, areas, widths and reach lengths that are not
+// negative, and a starting level below section 0 that the table can be extended to.
 #pragma once
 #include <string>
 

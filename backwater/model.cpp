@@ -40,6 +40,11 @@ std::string CountsProblem(long n, long mn) {
   return {};
 }
 
+std::string ReachLengthProblem(int i, Real length) {
+  if (length >= 0) return {};
+  return "第 " + std::to_string(i) + " 河段的长度 L=" + common::TextNum(length) + " 不能为负数";
+}
+
 std::string TextProblem(const std::string& utf8) {
   if (utf8.find('"') != std::string::npos) return "不能含有双引号 \"";
   if (utf8.find_first_of("\r\n") != std::string::npos) return "不能含有换行";

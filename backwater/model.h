@@ -61,6 +61,10 @@ struct Project {
   // Per section and level 0..MN: elevation, main and side width, main area below level 0.
   LevelTable Z, BY, BL, Wy;
 
+  // Records after record 6 that Quarnel does not use (the bridge program's records 7 and 8),
+  // as they were read (UTF-8, with their line ends): Quarnel writes them back after its own.
+  std::string Kept;
+
   // Sizes every input array from N and MN, all values zero or empty.
   void Dimension();
   bool IsSplit() const { return IsYes(Split); }
@@ -72,6 +76,9 @@ struct Project {
 // Why N and MN cannot size the tables (negative, or more cells than kMaxCells); empty when
 // they can.
 std::string CountsProblem(long n, long mn);
+
+// Why reach i cannot have the length `length` (a negative one); empty when it can.
+std::string ReachLengthProblem(int i, Real length);
 
 // Why a name cannot be kept in the project file (a double quote or a line break, which the
 // file has no way to hold, or a character outside the Chinese code page); empty when it can.

@@ -50,6 +50,10 @@ std::string StructureFault(const Project& p) {
       return at + "所在的断面号 " + S(p.N4[ii]) + " 不在 0 至 N=" + S(p.N) + " 之间";
     if (p.CC[ii] < 1 || p.CC[ii] > p.MCC)
       return at + "的跨数 " + S(p.CC[ii]) + " 须在 1 至 MCC=" + S(p.MCC) + " 之间";
+    std::string problem = CoefficientsProblem(ii, p.MM[ii], p.EE1[ii]);
+    for (int c = 1; problem.empty() && c <= p.CC[ii]; ++c)
+      problem = SpanWidthProblem(ii, c, p.B(ii, c));
+    if (!problem.empty()) return problem;
   }
   return {};
 }

@@ -43,8 +43,9 @@ struct Computation {
 
 // The first reason the project cannot be computed, checked before anything is computed:
 // the river's data, sections upstream of the mouth with fewer than three levels, reaches
-// whose roughness a section evaluated with them needs, structures outside the river or with
-// more spans than MCC. Empty when the project can be computed.
+// whose roughness a section evaluated with them needs, structures outside the river, with
+// more spans than MCC, a negative coefficient or a span of negative width. Empty when the
+// project can be computed.
 std::string ComputeProblem(const Project& p);
 
 // The whole computation. Pages are not written here (see report.h).

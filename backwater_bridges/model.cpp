@@ -23,4 +23,21 @@ std::string StructureCountsProblem(long k4, long mcc) {
   return {};
 }
 
+namespace {
+
+std::string Structure(int ii) { return "第 " + std::to_string(ii) + " 座栏河建筑物的"; }
+
+}  // namespace
+
+std::string CoefficientsProblem(int ii, Real mm, Real ee1) {
+  if (mm < 0) return Structure(ii) + "流量系数 M=" + common::TextNum(mm) + " 不能为负数";
+  if (ee1 < 0) return Structure(ii) + "侧收缩系数 EE1=" + common::TextNum(ee1) + " 不能为负数";
+  return {};
+}
+
+std::string SpanWidthProblem(int ii, int c, Real b) {
+  if (b >= 0) return {};
+  return Structure(ii) + "第 " + std::to_string(c) + " 跨宽度 B=" + common::TextNum(b) + " 不能为负数";
+}
+
 }  // namespace backwater_bridges

@@ -42,4 +42,10 @@ struct Project : backwater::Project {
 // they can.
 std::string StructureCountsProblem(long k4, long mcc);
 
+// Why structure ii cannot be computed with the discharge coefficient mm and the
+// side-contraction coefficient ee1 (a negative one), or with the clear width b of its span c
+// (a negative one); empty when it can.
+std::string CoefficientsProblem(int ii, Real mm, Real ee1);
+std::string SpanWidthProblem(int ii, int c, Real b);
+
 }  // namespace backwater_bridges

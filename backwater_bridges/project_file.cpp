@@ -10,52 +10,61 @@ namespace backwater_bridges {
 
 namespace {
 
+using backwater::RecordReader;
+
 std::string S(long v) { return std::to_string(v); }
-std::string LineText(int line) { return "第 " + S(line) + " 行："; }
-
-[[noreturn]] void Refuse(const common::FieldReader& in, const std::string& what) {
-  throw common::RecordError(in.Line(), 0, LineText(in.Line()) + what);
-}
-
-std::string CheckedText(common::FieldReader& in, const std::string& what) {
-  std::string text = in.Text();
-  const std::string problem = backwater::TextProblem(text);
-  if (!problem.empty()) Refuse(in, what + problem);
-  return text;
-}
 
 void CheckWritable(const std::string& text, const std::string& what) {
   const std::string problem = backwater::TextProblem(text);
   if (!problem.empty()) throw std::runtime_error(what + problem);
 }
 
-void ReadStructureCounts(common::FieldReader& in, Project& p) {
-  p.K4 = in.Integer();
-  p.MCC = in.Integer();
-  const std::string problem = StructureCountsProblem(p.K4, p.MCC);
-  if (!problem.empty()) Refuse(in, problem);
-  p.DimensionStructures();
-  for (int ii = 1; ii <= p.K4; ++ii) {
-    p.N4[ii] = in.Integer();
-    if (p.N4[ii] < 0 || p.N4[ii] > p.N)
-      Refuse(in, "第 " + S(ii) + " 座栏河建筑物所在的断面号 " + S(p.N4[ii]) + " 不在 0 至 N=" +
-                     S(p.N) + " 之间");
-  }
-}
+// The values of records 7 and 8 into the project, refused where the arrays cannot hold them
+// or the computation could never use them.
+class Structures : public backwater::StructureRecords {
+ public:
+  explicit Structures(Project& p) : p_(p) {}
 
-void ReadStructure(common::FieldReader& in, Project& p, int ii) {
-  p.Kind[ii] = CheckedText(in, "第 " + S(ii) + " 座栏河建筑物的类型");
-  p.MM[ii] = in.Real();
-  p.CC[ii] = in.Integer();
-  if (p.CC[ii] < 0 || p.CC[ii] > p.MCC)
-    Refuse(in, "第 " + S(ii) + " 座栏河建筑物的跨数 " + S(p.CC[ii]) + " 不在 0 至 MCC=" +
-                   S(p.MCC) + " 之间");
-  p.EE1[ii] = in.Real();
-  for (int c = 1; c <= p.CC[ii]; ++c) {
-    p.B(ii, c) = in.Real();
-    p.D(ii, c) = in.Real();
+  void Bridge(RecordReader&, const std::string& answer) override { p_.Bridge = answer; }
+
+  void Counts(RecordReader& in, Int k4, Int mcc) override {
+    p_.K4 = k4;
+    p_.MCC = mcc;
+    const std::string problem = StructureCountsProblem(k4, mcc);
+    if (!problem.empty()) in.Refuse(problem);
+    p_.DimensionStructures();
   }
-}
+
+  void Station(RecordReader& in, int ii, Int n4) override {
+    p_.N4[ii] = n4;
+    if (n4 < 0 || n4 > p_.N)
+      in.Refuse("第 " + S(ii) + " 座栏河建筑物所在的断面号 " + S(n4) + " 不在 0 至 N=" +
+                S(p_.N) + " 之间");
+  }
+
+  void Structure(RecordReader& in, int ii, const std::string& kind, Real mm, Int cc,
+                 Real ee1) override {
+    p_.Kind[ii] = kind;
+    p_.MM[ii] = mm;
+    p_.CC[ii] = cc;
+    p_.EE1[ii] = ee1;
+    if (cc < 0 || cc > p_.MCC)
+      in.Refuse("第 " + S(ii) + " 座栏河建筑物的跨数 " + S(cc) + " 不在 0 至 MCC=" + S(p_.MCC) +
+                " 之间");
+    const std::string problem = CoefficientsProblem(ii, mm, ee1);
+    if (!problem.empty()) in.Refuse(problem);
+  }
+
+  void Span(RecordReader& in, int ii, int c, Real b, Real d) override {
+    p_.B(ii, c) = b;
+    p_.D(ii, c) = d;
+    const std::string problem = SpanWidthProblem(ii, c, b);
+    if (!problem.empty()) in.Refuse(problem);
+  }
+
+ private:
+  Project& p_;
+};
 
 }  // namespace
 
@@ -74,16 +83,15 @@ void WriteRecords(common::RecordWriter& out, const Project& p) {
   }
 }
 
-void ReadRecords(common::FieldReader& in, Project& p) {
+void ReadRecords(RecordReader& in, Project& p) {
   backwater::ReadRecords(in, p);
   if (in.AtEnd()) {  // written by Quarnel: no structures
     p.Bridge = backwater::kNo;
     return;
   }
-  p.Bridge = CheckedText(in, "建桥或陂的选择");
-  if (!p.HasStructures()) return;
-  ReadStructureCounts(in, p);
-  for (int ii = 1; ii <= p.K4; ++ii) ReadStructure(in, p, ii);
+  Structures values(p);
+  backwater::ReadStructureRecords(in, values);
+  in.End();
 }
 
 bool SaveProjectFile(const std::filesystem::path& path, const Project& p, std::string* error) {
@@ -91,8 +99,10 @@ bool SaveProjectFile(const std::filesystem::path& path, const Project& p, std::s
 }
 
 std::optional<Project> ParseProjectFile(const std::string& utf8, std::string* error) {
-  return common::ParseRecords<Project>(
-      utf8, error, [](common::FieldReader& in, Project& p) { ReadRecords(in, p); });
+  return common::ParseRecords<Project>(utf8, error, [](common::FieldReader& f, Project& p) {
+    RecordReader in(f);
+    ReadRecords(in, p);
+  });
 }
 
 std::optional<Project> LoadProjectFile(const std::filesystem::path& path, std::string* error) {

@@ -87,7 +87,7 @@ void Row0(ReportPage& pg, const Project& p, const Results& r) {
   pg.Mask(r.MT[0], " 000").Tab(19).Text(t::kBar).Text(p.AA2[0]);
   pg.Tab(at(32)).Text(t::kBar).Mask(p.L0, "###0.0");
   pg.Tab(at(39)).Text(t::kBar);
-  pg.Tab(at(48)).Text(t::kBar).Num(r.ZC[0]);
+  pg.Tab(at(48)).Text(t::kBar).Num(r.Zstep[0]);  // Z0: the level below any structure there
   pg.Tab(at(57)).Text(t::kBar).Mask(Round(r.V[0], 1000), "#0.000");
   pg.Tab(at(64)).Text(t::kBar).Tab(at(71)).Text(t::kBar);
   pg.Tab(at(78)).Text(t::kBar).Mask(r.WW[0], "###0.0");

@@ -86,6 +86,14 @@ bool FieldReader::AtEnd() const {
   return true;
 }
 
+void FieldReader::RequireEnd() const {
+  if (AtEnd()) return;
+  int line = line_;
+  for (size_t i = pos_; i < s_.size() && (s_[i] == ' ' || s_[i] == '\t' || s_[i] == '\r' || s_[i] == '\n'); ++i)
+    if (s_[i] == '\n') ++line;
+  throw RecordError(line, 0, "第 " + std::to_string(line) + " 行：工程数据之后还有内容，不是本程序的工程文件");
+}
+
 std::string FieldReader::Field(bool* quoted) {
   *quoted = false;
   // Skip blanks and line ends before the field.

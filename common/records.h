@@ -53,6 +53,8 @@ class FieldReader {
   Int Integer();                 // a number rounded half-even; throws when out of 16-bit range
   long Long();                   // a whole number in 32 bits
   bool AtEnd() const;            // nothing but blanks and line ends left
+  void RequireEnd() const;       // throws RecordError naming the line when more follows (the
+                                 // file holds more than the project: another program's file)
   int Line() const { return line_; }
 
  private:

@@ -18,24 +18,44 @@ bool Positive(double v) { return v > 0 && Finite(v); }
 ComputeOutcome Refuse(std::string why) { return {false, std::move(why)}; }
 
 // The members of the box: every wall and every slab of both levels, named for a message.
-// A member is `end` of node `k`, and the same member seen from its other end.
+// A member is `end` of node `k`, and the same member seen from its other end. A wall or a
+// top slab may be missing (thickness 0 at both ends); the bottom slab carries the box.
 struct Member {
   int k, end, otherK, otherEnd;
   std::string name;
+  bool mayMiss;
 };
 
 std::vector<Member> Members(const Project& p) {
   std::vector<Member> m;
   const int P = p.P;
   for (int J = 1; J <= P; ++J)
-    m.push_back({J, kUp, J + P, kDown, "第 " + Num(J) + " 道墙（第 " + Num(J) + " 节点上直墙）的厚"});
+    m.push_back({J, kUp, J + P, kDown, "第 " + Num(J) + " 道墙（第 " + Num(J) + " 节点上直墙）的厚", true});
   for (int I = kBottom; I <= kTop; ++I)
     for (int J = 1; J < P; ++J) {
       const int K = J + (I - 1) * P;
       m.push_back({K, kRight, K + 1, kLeft,
-                   "第 " + Num(J) + " 孔" + (I == kBottom ? "底板" : "顶板") + "的厚"});
+                   "第 " + Num(J) + " 孔" + (I == kBottom ? "底板" : "顶板") + "的厚", I == kTop});
     }
   return m;
+}
+
+bool Has(const Project& p, int k, int d) { return p.B2(k, d) != 0 && p.H2(k, d) != 0; }
+
+// An edge wall whose top slab is missing stands free: it has no stiffness.
+bool EdgeOpen(const Project& p, int J) {
+  const int K = J + p.P;
+  return (J == 1 && !Has(p, K, kRight)) || (J == p.P && !Has(p, K, kLeft));
+}
+
+// Why a member's sections cannot be computed, or empty: both ends one metre wide or more and
+// thick, or, where the member may be missing, both ends of thickness 0.
+std::string BadSections(const Project& p, const Member& m) {
+  auto good = [&](int k, int d) { return Positive(p.B2(k, d)) && Positive(p.H2(k, d)); };
+  auto gone = [&](int k, int d) { return p.H2(k, d) == 0 && (p.B2(k, d) == 0 || Positive(p.B2(k, d))); };
+  if (good(m.k, m.end) && good(m.otherK, m.otherEnd)) return {};
+  if (m.mayMiss && gone(m.k, m.end) && gone(m.otherK, m.otherEnd)) return {};
+  return m.mayMiss ? m.name + "为负值、不是数或两端不一，无法运算。" : m.name + "为零或负值，无法运算。";
 }
 
 bool TablesSized(const Project& p) {
@@ -55,14 +75,12 @@ NodeEnds<Real> Stiffnesses(const Project& p) {
   auto stiff = [&](int k, int d, double length) {
     return frame::MemberStiffness(p.B2(k, d), p.H2(k, d), length);
   };
-  auto has = [&](int k, int d) { return p.B2(k, d) != 0 && p.H2(k, d) != 0; };
   for (int I = kBottom; I <= kTop; ++I)
     for (int J = 1; J <= P; ++J) {
       const int K = J + (I - 1) * P;
       if (J < P) s(K, kRight) = stiff(K, kRight, p.L1(J));
       if (I == kTop) {
-        const bool edgeOpen = (J == 1 && !has(K, kRight)) || (J == P && !has(K, kLeft));
-        if (!edgeOpen) s(K, kDown) = stiff(K, kDown, p.H1(kTop));
+        if (!EdgeOpen(p, J)) s(K, kDown) = stiff(K, kDown, p.H1(kTop));
       }
       if (J > 1) s(K, kLeft) = stiff(K, kLeft, p.L1(J - 1));
     }
@@ -85,9 +103,11 @@ ComputeOutcome CheckCulvert(const Project& p) {
   if (!Positive(p.H1(kBottom)))
     return Refuse("底板一层的层高 H1(1) 为零或负值，请校对资料后再运算。");
   for (const Member& m : Members(p))
-    for (const auto& [k, d] : {std::pair{m.k, m.end}, std::pair{m.otherK, m.otherEnd}})
-      if (!Positive(p.B2(k, d)) || !Positive(p.H2(k, d)))
-        return Refuse(m.name + "为零或负值，无法运算。");
+    if (std::string why = BadSections(p, m); !why.empty()) return Refuse(why);
+  bool carried = false;
+  for (int J = 1; J <= p.P; ++J) carried = carried || (Has(p, J + p.P, kDown) && !EdgeOpen(p, J));
+  if (!carried)
+    return Refuse("箱涵没有一道承力的墙（各墙厚都为0，或无顶板时只有两边墙），无法运算。");
   for (int k = 1; k <= p.Nodes(); ++k)
     for (int d = 0; d < 4; ++d)
       if (!Finite(p.MF(k, d)) || !Finite(p.QF(k, d)) || !Finite(p.M0(k, d)))
@@ -102,9 +122,12 @@ ComputeOutcome Analyse(Project& p, Analysis& a) {
   const ComputeOutcome check = CheckCulvert(p);
   if (!check.ok) return check;
   const NodeEnds<Real> s = Stiffnesses(p);
-  for (const Member& m : Members(p))
+  // Every member that is there has a stiffness, except an edge wall standing free.
+  for (const Member& m : Members(p)) {
+    if (!Has(p, m.k, m.end) || (m.end == kUp && EdgeOpen(p, m.k))) continue;
     if (!Positive(s(m.k, m.end)) || !Positive(s(m.otherK, m.otherEnd)))
       return Refuse(m.name + "与其长度相差悬殊，相对线刚度超出实数范围，无法运算。");
+  }
   const NodeEnds<Real> f = frame::DistributionFactors(s);
   for (int k = 1; k <= p.Nodes(); ++k)
     for (int d = 0; d < 4; ++d)

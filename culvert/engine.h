@@ -24,8 +24,9 @@ struct Analysis {
 inline constexpr int kPasses = 21;
 
 // Checks that the culvert in `p` can be computed: a project is there, its cells, spans,
-// axis height and every wall and slab thickness are positive numbers, its loads are
-// numbers. The message names what is wrong.
+// axis height and bottom slab are positive numbers, every wall and top slab is either that
+// thick or missing (thickness 0), at least one wall carries (an edge wall without its top
+// slab does not), its loads are numbers. The message names what is wrong.
 ComputeOutcome CheckCulvert(const Project& p);
 
 // Computes the culvert: on success fills `a` and the result tables (M, MM, Q, NA, MG, QG,

@@ -67,7 +67,8 @@ const Field kFields[5] = {
     {"Text3", "箱涵孔轴线高未输入", "请补输箱涵孔轴线高(单位:米)          HHH1=",
      "箱涵孔轴线高应为大于0的数，请改正。", "箱涵孔轴线高超出实数范围，请改正。"},
     {"Text4", "箱涵顶板厚未输入", "请补输箱涵顶板厚(单位:米)          HHH2=",
-     "箱涵顶板厚应为大于0的数，请改正。", "箱涵顶板厚超出实数范围，请改正。"},
+     "箱涵顶板厚应为大于0的数（两孔及以上的箱涵可为0，即无顶板），请改正。",
+     "箱涵顶板厚超出实数范围，请改正。"},
     {"Text5", "箱涵底板厚未输入", "请补输箱涵底板厚(单位:米)          HHH3=",
      "箱涵底板厚应为大于0的数，请改正。", "箱涵底板厚超出实数范围，请改正。"},
 };
@@ -92,8 +93,11 @@ struct Header {
     if (f == 0)
       return !name.isEmpty() && !name.contains('"') && !name.contains('\n') && !name.contains('\r');
     if (f == 1) return cells && *cells >= 1 && *cells <= kMostCells;
+    if (f == 3) return lengths[1] >= 0 && !Huge(f);  // 0: no top slab, see OpenTopAlone
     return lengths[f - 2] > 0 && !Huge(f);
   }
+  // A box of one cell without its top slab would have no wall that carries.
+  bool OpenTopAlone() const { return cells == 1 && lengths[1] == 0; }
   bool Huge(int f) const { return f >= 2 && lengths[f - 2] > std::numeric_limits<Real>::max(); }
   // Why field f cannot be used.
   QString Why(int f) const { return Huge(f) ? kFields[f].huge : kFields[f].bad; }
@@ -161,6 +165,11 @@ void HeaderForm::Ok() {
     ui.Message(kFields[f].missing);
     if (!AskAgain(h, f)) return;
     SetText(kFields[f].box, h.Shown(f));
+  }
+  if (h.OpenTopAlone()) {
+    ui.Message(kFields[3].bad, platform::OkOnly, platform::Exclamation, kWrong);
+    if (auto* box = Get<QLineEdit>(kFields[3].box)) box->setFocus();
+    return;
   }
   p_.ProjectName = h.name.toStdString();
   p_.P3 = *h.cells;

@@ -20,6 +20,8 @@ struct Project : frame::Project {
   Real HHH1 = 0;    // axis height of the cells, m
   Real HHH2 = 0;    // top-slab thickness, m
   Real HHH3 = 0;    // bottom-slab thickness, m
+
+  bool operator==(const Project&) const = default;
 };
 
 // The level of the bottom slab and of the top slab.

@@ -1,6 +1,10 @@
 // Reading and writing the culvert project file: its own first record, then the frame's.
 #include "culvert/project_file.h"
 
+#include <cmath>
+#include <limits>
+
+#include "common/numtext.h"
 #include "common/records.h"
 #include "frame/project_file.h"
 
@@ -12,6 +16,28 @@ void Write(common::RecordWriter& w, const Project& p) {
   w.Text(p.ProjectName).Integer(p.N).Integer(p.P3).Integer(p.P).Integer(p.NC);
   w.Real(p.HHH1).Real(p.HHH2).Real(p.HHH3).End();
   frame::WriteTables(w, p);
+}
+
+// The level heights follow from the axis height (SetLevels). A file may hold them rounded
+// as a single was once printed (seven digits), never further off: such a file is refused,
+// since every sheet and shear would be scaled by the wrong height. Within that rounding
+// the stored heights are kept as they stand.
+bool LevelsAgree(const Project& q, std::string* error) {
+  Project derived;
+  derived.HHH1 = q.HHH1;
+  derived.H1.Resize(kTop);
+  SetLevels(derived);
+  for (int I = kBottom; I <= kTop; ++I) {
+    const double want = derived.H1(I), got = q.H1(I);
+    if (std::fabs(got - want) <= 2e-6 * std::fabs(want) + std::numeric_limits<Real>::min()) continue;
+    const std::string line = std::to_string(q.P + I);  // after record 1 and the P - 1 widths
+    const std::string h = "H1(" + std::to_string(I) + ")=" + common::RoundTripReal(q.H1(I));
+    const std::string axis = "箱涵孔轴线高 HHH1=" + common::RoundTripReal(q.HHH1);
+    *error = "第 " + line + " 行：" + (I == kBottom ? "底板一层的层高 " : "顶板一层的层高 ") + h + " 与" +
+             axis + (I == kBottom ? " 不符，应为 HHH1 的 0.00001 倍。" : " 不符，应与 HHH1 相等。");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -52,7 +78,7 @@ bool ReadProjectText(std::string_view utf8, Project& q, std::string* error) {
     *error = e.what();
     return false;
   }
-  return true;
+  return LevelsAgree(q, error);
 }
 
 bool OpenProject(const std::filesystem::path& path, Project& p, std::string* error) {

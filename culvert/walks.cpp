@@ -31,6 +31,22 @@ QString NotPositive(double v, const QString& what) {
   return v > 0 ? QString() : what + QStringLiteral("应为大于0的数，请重新输入。");
 }
 
+// A wall may be left out (thickness 0), but one wall at least must carry the box: with the
+// top slab missing the two edge walls stand free and do not count.
+QString BadWall(const Project& p, int K, double v) {
+  const QString what = "第 " + Plain(K) + " 节点的上直墙的厚";
+  if (v > std::numeric_limits<Real>::max()) return what + QStringLiteral("超出实数范围，请重新输入。");
+  if (v < 0) return what + QStringLiteral("不能为负数，请重新输入。");
+  const int P = p.P;
+  const bool open = p.HHH2 == 0;
+  auto carries = [&](int j) { return !open || (j > 1 && j < P); };
+  if (v > 0 || !carries(K) || K != (open ? P - 1 : P)) return {};
+  for (int j = 1; j < K; ++j)
+    if (carries(j) && p.H2(j, kUp) > 0) return {};
+  return open ? QStringLiteral("无顶板时两边墙不承力，中间各道墙的厚不能都为0，请重新输入。")
+              : QStringLiteral("各道墙的厚不能都为0，请重新输入。");
+}
+
 class Walk {
  public:
   Walk(shell::MainWindow& main, Project& project, bool check)
@@ -104,7 +120,7 @@ void Walk::WallThicknesses() {
                                : "(即第" + Plain(K - 1) + " 孔右直墙的厚,单位:米)  H2(";
     const QString title = check_ ? kCheckTitle : (K < P ? QStringLiteral("输入校对框") : QString(common::kInputTitle));
     frame::AskReal(verb + Plain(K) + " 节点的上直墙的厚" + wall + Plain(K) + ",上)=", title, p_.H2(K, kUp),
-                   [K](double v) { return NotPositive(v, "第 " + Plain(K) + " 节点的上直墙的厚"); });
+                   [this, K](double v) { return BadWall(p_, K, v); });
   }
 }
 
@@ -133,7 +149,8 @@ void Walk::Slabs() {
     }
 }
 
-// The wall below every top-slab node, from the right.
+// The wall below every top-slab node, from the right; an edge wall without its top slab
+// stands free and has no table.
 void Walk::Walls() {
   const int P = p_.P;
   page_.Cls();
@@ -143,6 +160,7 @@ void Walk::Walls() {
     p_.J = static_cast<Int>(J);
     p_.K = static_cast<Int>(K);
     p_.D = kDown;
+    if ((J == 1 && p_.H2(K, kRight) == 0) || (J == P && p_.H2(K, kLeft) == 0)) continue;
     const bool odd = K % 2 == 1;
     page_.Canvas().ForeColor = odd ? frame::kWalkGreen : frame::kWalkWhite;
     auto form = frame::MakeForm7(p_, frame::LoadTexts("culvert"), &main_);

@@ -27,6 +27,7 @@ class List {
   const T& operator[](int i) const { return v_[i]; }
   int Last() const { return static_cast<int>(v_.size()) - 1; }  // highest index, -1 when unsized
   bool Empty() const { return v_.empty(); }
+  bool operator==(const List&) const = default;
 
  private:
   std::vector<T> v_;
@@ -42,6 +43,7 @@ class NodeEnds {
   const T& operator()(int k, int d) const { return v_.at(k).at(d); }
   int Last() const { return static_cast<int>(v_.size()) - 1; }
   bool Empty() const { return v_.empty(); }
+  bool operator==(const NodeEnds&) const = default;
 
  private:
   std::vector<std::array<T, 4>> v_;
@@ -59,6 +61,7 @@ class StoreyRows {
   T& operator()(int i, int j) { return v_.at(static_cast<size_t>(i) * rows_ + j); }
   const T& operator()(int i, int j) const { return v_.at(static_cast<size_t>(i) * rows_ + j); }
   bool Empty() const { return v_.empty(); }
+  bool operator==(const StoreyRows&) const = default;
 
  private:
   std::vector<T> v_;
@@ -122,7 +125,8 @@ struct Project {
   NodeEnds<Real> NA;   // axial force, tension positive
   List<Real> MG;       // foundation moment of row J
   List<Real> QG;       // foundation shear of row J
-  List<Real> VG;       // vertical foundation reaction of row J, compression positive
+  List<Real> VG;       // vertical foundation force of row J: the column's axial force at its foot,
+                       // tension positive (the report prints it negated, compression positive)
 
   // --- sizing (every sizing discards contents and sets zeros) ---
   int Nodes() const { return static_cast<int>(P) * static_cast<int>(N); }
@@ -175,6 +179,8 @@ struct Project {
   // (its KC, KB, KS, uniform sections, XT and XB belong to it); 0 after Open, which builds a
   // fresh project. Not stored in the file.
   Int Entered = 0;
+
+  bool operator==(const Project&) const = default;
 };
 
 }  // namespace frame

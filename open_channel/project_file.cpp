@@ -67,6 +67,7 @@ std::optional<Project> ParseProjectFile(const std::string& utf8, std::string* er
       p.E[s] = in.Integer();
       for (Field f : kReals) (p.*f)[s] = in.Real();
     }
+    in.RequireEnd();
     p.NS = static_cast<Int>(count);
   } catch (const common::RecordError& e) {
     if (error) *error = e.what();

@@ -383,6 +383,7 @@ QFont Canvas::DeviceFont() const {
                                                          : MakeFont(FontName, FontSize);
   f.setBold(FontBold);
   f.setUnderline(FontUnderline);
+  if (FontBold && surface_ && surface_->OnPaper()) f = PrintedBold(f);
   const double pt = FontSize > 0 ? FontSize : 9;
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(pt * SurfaceDpi(surface_) / 72.0))));
   return f;

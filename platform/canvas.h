@@ -43,6 +43,8 @@ class Surface {
   virtual QSize PixelSize() const = 0;  // the drawable area
   virtual double Dpi() const = 0;       // device pixels per inch
   virtual void Draw(const SurfaceOp& op) = 0;
+  // True for paper: bold text is then printed in a font with a bold face (PrintedBold).
+  virtual bool OnPaper() const { return false; }
   // Set once something went wrong (a printer that cannot start, ...), with a Chinese reason.
   virtual bool Failed(QString* why = nullptr) const;
 };
@@ -115,6 +117,7 @@ class PrinterSurface : public PainterSurface {
   ~PrinterSurface() override;
   QSize PixelSize() const override;
   double Dpi() const override;
+  bool OnPaper() const override { return true; }
   void SetReportErrors(bool on) { report_ = on; }
 
  protected:
@@ -209,7 +212,7 @@ class Canvas {
   QPointF ToDevice(double x, double y) const;
   double DeviceToUserX(double px) const;  // lengths, signed with the scale
   double DeviceToUserY(double px) const;
-  QFont DeviceFont() const;                // the font in force at the surface's resolution
+  QFont DeviceFont() const;  // the font in force at the surface's resolution (bold on paper: PrintedBold)
 
   double CurrentX = 0;
   double CurrentY = 0;

@@ -28,6 +28,12 @@ const QStringList& KaiFamilies() {
   return f;
 }
 
+// CJK serifs with a bold face of their own (the fonts-noto-cjk package), for printed bold.
+const QStringList& BoldSerifFamilies() {
+  static const QStringList f{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Serif CJK TC")};
+  return f;
+}
+
 }  // namespace
 
 QString SubstituteFamily(const QString& name) {
@@ -63,6 +69,32 @@ QFont ReportFont(double pt) {
   f.setFixedPitch(true);
   f.setKerning(false);
   return f;
+}
+
+bool HasBoldFace(const QString& family) {
+  for (const QString& style : QFontDatabase::styles(family))
+    if (QFontDatabase::weight(family, style) >= QFont::Bold) return true;
+  return false;
+}
+
+QFont PrintedBold(const QFont& font) {
+  if (font.weight() < QFont::Bold) return font;
+  const QStringList own = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+  if (HasBoldFace(own.front())) return font;
+  static const QString serif = [] {
+    for (const QString& f : BoldSerifFamilies())
+      if (Installed(f) && HasBoldFace(f)) return f;
+    return QString();
+  }();
+  if (serif.isEmpty()) return font;
+  QFont printed = font;
+  QStringList families{serif};
+  for (const QString& f : own)
+    if (!families.contains(f)) families << f;
+  printed.setFamilies(families);
+  printed.setStyleHint(QFont::Serif);
+  printed.setFixedPitch(false);
+  return printed;
 }
 
 }  // namespace platform

@@ -17,4 +17,15 @@ QFont MakeFont(const QString& name, double pt, bool bold = false, bool underline
 // take one fixed cell, CJK and box-drawing characters exactly two, so box tables line up.
 QFont ReportFont(double pt = 12);
 
+// True when the installed family has a face of bold weight of its own (not one made up by
+// thickening the regular strokes on the screen).
+bool HasBoldFace(const QString& family);
+
+// The font bold text is printed in. The Song and Kai fonts here have no bold face: the screen
+// thickens their strokes, but the paper only gets the regular face. Bold text in such a font is
+// printed in a CJK serif with a bold face of its own; characters the serif lacks still come from
+// the font's own families. Other fonts, text that is not bold, and a machine without such a serif
+// keep the font as it is.
+QFont PrintedBold(const QFont& font);
+
 }  // namespace platform

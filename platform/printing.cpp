@@ -56,12 +56,19 @@ void ShowWholeOutputFile(QWidget& dialog, const QString& path) {
   }
 }
 
+QPageSize StartPaper(const QPrinterInfo& printer) {
+  if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
+  return QPageSize(QPageSize::A4);
+}
+
 QPrinter& ThePrinter() {
   static std::unique_ptr<QPrinter> printer;
   if (!printer) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(600);  // a line DrawWidth pixels wide looks as on an office printer
-    printer->setPageSize(QPageSize(QPageSize::A4));
+    // Qt starts every printer on A4 when the printer takes it; an installed printer starts on
+    // the paper it is set up for instead.
+    printer->setPageSize(StartPaper(QPrinterInfo::printerInfo(printer->printerName())));
     printer->setDocName(ProgramName());
     if (!PrinterInstalled()) {
       printer->setOutputFormat(QPrinter::PdfFormat);

@@ -7,8 +7,10 @@
 #include <QStringList>
 
 class QFontMetricsF;
+class QPageSize;
 class QPrinter;
 class QWidget;
+class QPrinterInfo;
 
 namespace platform {
 
@@ -21,6 +23,10 @@ void UsePdfFallbackIfNoPrinter();   // re-applies the fallback (before the set-u
 // Widens the printer dialog's output-file box to its whole path (within the screen's width),
 // now and whenever the path changes, so the path is not shown cut on its left.
 void ShowWholeOutputFile(QWidget& dialog, const QString& path);
+
+// The paper the program's printer starts with: the installed printer's own paper, A4 for the
+// PDF file (a null printer). The set-up dialog may change it; the sheets follow the printer.
+QPageSize StartPaper(const QPrinterInfo& printer);
 
 // The printer's font for text printing (the programs set the name, and sometimes the size).
 QFont PrinterFont();

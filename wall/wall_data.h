@@ -28,6 +28,8 @@ struct WallData {
   Real B = 0;
   Int Mode = 0;   // input form: 0 new input (boxes empty), 1 check (boxes filled)
   Int Retry = 0;  // balance wall only: 1 shows the project-name form again
+
+  bool operator==(const WallData&) const = default;
 };
 
 // Outcome of a core operation: ok, or a Chinese message ready for a message box.

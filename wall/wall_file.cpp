@@ -73,6 +73,7 @@ WallOutcome ReadWallProject(WallProgram program, const std::filesystem::path& pa
                                                       " 行的数值超出范围");
       }
     }
+    in.RequireEnd();
   } catch (const common::RecordError& e) {
     return {false, kErrorTitle, std::string("文件读入出错，未打开：") + e.what()};
   }

@@ -117,6 +117,29 @@ TEST_F(QuarnelTest, OpenReplacesTheProjectOnlyWhenTheWholeFileReads) {
   EXPECT_EQ(ui.Messages().last(), "文件 坏.Lia 无法打开：第 8 行第 2 项不是数字：x");
   EXPECT_EQ(testing::DataOf(app->project()), testing::Example1());
   EXPECT_EQ(app->project().FilePath, good.toStdString());
+  // The frame's project file is another program's: refused, the project and the file kept.
+  const QString frame = QString(TEST_DATA_DIR) + "/../../frame/data/example.Txt";
+  const std::string before = Bytes(frame);
+  ui.AnswerFile(frame);
+  main->Run("mnuOpen");
+  EXPECT_EQ(ui.Messages().last(), "文件 example.Txt 无法打开：第 1 行只有 4 项，应有 8 项");
+  EXPECT_EQ(testing::DataOf(app->project()), testing::Example1());
+  EXPECT_EQ(app->project().FilePath, good.toStdString());
+  EXPECT_EQ(Bytes(frame), before);
+}
+
+TEST_F(QuarnelTest, SaveKeepsTheStructuresOfABridgeProgramFile) {
+  const std::string structures =
+      "\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,0.9\r\n10,35.2\r\n12.5,35\r\n";
+  const QString path = folder.File("桥.Lia");
+  const std::string bytes = ProjectFileBytes(testing::TwoSections()) + *common::Utf8ToGbk(structures);
+  ASSERT_TRUE(common::ReplaceFile(path.toStdString(), bytes, nullptr));
+  ui.AnswerFile(path);
+  main->Run("mnuOpen");
+  EXPECT_EQ(testing::DataOf(app->project()).Kept, structures);
+  main->Dispatch("Save");
+  EXPECT_EQ(ui.log().back().ToString(), "message|提示框|文件已存盘|0|0");
+  EXPECT_EQ(Bytes(path), bytes);
 }
 
 TEST_F(QuarnelTest, SaveAndSaveAs) {

@@ -45,6 +45,7 @@ TEST(ProjectFile, RoundTripGivesTheSameProject) {
     const auto back = ParseProjectFile(Utf8Of(p), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(*back, p);
+    EXPECT_EQ(ProjectFileBytes(*back), ProjectFileBytes(p));
   }
 }
 
@@ -60,16 +61,29 @@ TEST(ProjectFile, SavedFileReadsBack) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(ProjectFile, RecordsOfTheBridgeProgramAfterRecordSixAreNotRead) {
-  const std::string text = Utf8Of(TwoSections()) + "\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,0.9\r\n10,34\r\n10,34\r\n";
+TEST(ProjectFile, RecordsOfTheBridgeProgramAreKeptAndWrittenBackAsTheyWereRead) {
+  // Records 7 and 8 as the bridge program writes them, with number forms of a hand-edited
+  // file and a last line without its line end.
+  const std::string tail = "\"6\"\r\n1,2\r\n1\r\n\"建桥\",.355,2,0.9\r\n10,34\r\n1E1 , 34";
+  const std::string text = Utf8Of(TwoSections()) + tail;
   std::string error;
   const auto back = ParseProjectFile(text, &error);
   ASSERT_TRUE(back) << error;
-  EXPECT_EQ(*back, TwoSections());
-  common::FieldReader in(text);
-  Project p;
-  ReadRecords(in, p);
-  EXPECT_EQ(in.Text(), "6");  // the bridge program reads on from here
+  EXPECT_EQ(back->Kept, tail);
+  Project river = *back;
+  river.Kept.clear();
+  EXPECT_EQ(river, TwoSections());
+  EXPECT_EQ(ProjectFileBytes(*back), *common::Utf8ToGbk(text));
+  // Without structures record 7 alone is kept.
+  const auto none = ParseProjectFile(Utf8Of(TwoSections()) + "\"7\"\r\n", &error);
+  ASSERT_TRUE(none) << error;
+  EXPECT_EQ(none->Kept, "\"7\"\r\n");
+  // A Quarnel file keeps nothing, blank lines after its last record included, and is
+  // written as it was.
+  const auto plain = ParseProjectFile(Utf8Of(Example1()) + "\r\n\r\n", &error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(plain->Kept, "");
+  EXPECT_EQ(ProjectFileBytes(*plain), ProjectFileBytes(Example1()));
 }
 
 TEST(ProjectFile, UnsplitFileKeepsItsSideWidths) {
@@ -105,7 +119,23 @@ TEST(ProjectFile, BadFilesAreRefusedNamingTheLine) {
        "第 2 行"},
       {"quote in the name", Replace(good, "\"小河\"", "小\"河"), "第 1 行：工程名称不能含有双引号"},
       {"quote in a place", Replace(good, "\"上游\"", "上\"游"), "第 5 行：断面地点不能含有双引号"},
+      {"negative reach length", Replace(good, "\"上游\",300", "\"上游\",-300"),
+       "第 5 行：第 1 河段的长度 L=-300 不能为负数"},
       {"beyond single", Replace(good, "34,45,0", "34,1e39,0"), "超出单精度实数的范围"},
+      // Every record a line of its own with exactly its fields.
+      {"header of a frame file", Replace(good, "\"小河\",1,1,1.1,-0.33,34.8,0,\"7\"", "\"小河\",1,1,0"),
+       "第 1 行只有 4 项，应有 8 项"},
+      {"reach line short", Replace(good, "\"上游\",300,50,0.033", "\"上游\",300,50"),
+       "第 5 行只有 3 项，应有 4 项"},
+      {"level line long", Replace(good, "34,45,0", "34,45,0,1"), "第 6 行多于 3 项"},
+      {"blank line", Replace(good, "35,35,0", "\r\n35,35,0"), "第 8 行是空行，应有 3 项"},
+      {"last line long", Replace(good, "6\r\n", "6,7\r\n"), "第 11 行多于 1 项"},
+      {"not a record 7", good + "1,2,3\r\n", "第 12 行多于 1 项"},
+      {"more after record 7", good + "\"7\"\r\n5\r\n",
+       "第 13 行：工程文件的记录到第 12 行已完，其后不应再有资料"},
+      {"record 8 short", good + "\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,0.9\r\n10,34\r\n",
+       "文件在第 16 行提前结束"},
+      {"more after record 8", good + "\"6\"\r\n0,2\r\n0\r\n", "第 14 行：工程文件的记录到第 13 行已完"},
   };
   for (const BadFile& c : cases) {
     std::string error;

@@ -114,6 +114,33 @@ TEST(StepComputation, PrismaticRiverStartedHighFallsTowardNormalDepth) {
   EXPECT_LT(last, hn + 0.5);
 }
 
+TEST(StepComputation, RiverDescribedFromItsBed) {
+  // Every section's level 0 at its bed, no water below it: area 0 there. It computes, each
+  // reach closes, and its pages are those of the same river with a tiny area below level 0.
+  const Project bed = Rectangular(6, 200, 0.001, 20, 0.03f, 50, 2.0, 0.0);
+  Project tiny = bed;
+  for (int i = 0; i <= bed.N; ++i) {
+    ASSERT_EQ(bed.Wy(i, 0), 0);
+    tiny.Wy(i, 0) = 0.0001f;
+  }
+  const Computation c = Compute(bed);
+  ASSERT_TRUE(c.completed) << c.refusal << c.stop;
+  for (int i = 0; i < bed.N; ++i)
+    EXPECT_LT(std::fabs(Imbalance(bed, c.results, i)), 0.0006) << "reach " << i + 1;
+  const Computation t = Compute(tiny);
+  ASSERT_TRUE(t.completed) << t.refusal << t.stop;
+  EXPECT_EQ(c.pages.first.Utf8(), t.pages.first.Utf8());
+  ASSERT_TRUE(c.pages.second && t.pages.second);
+  EXPECT_EQ(c.pages.second->Utf8(), t.pages.second->Utf8());
+  // Started at the bed of the mouth there is no water to step from: the search stops.
+  Project dry = bed;
+  dry.Z0 = dry.Z(0, 0);
+  const Computation d = Compute(dry);
+  EXPECT_TRUE(d.refusal.empty()) << d.refusal;
+  EXPECT_FALSE(d.completed);
+  EXPECT_NE(d.stop.find("第 1 段的水位试算中过水面积或流量模数为零"), std::string::npos) << d.stop;
+}
+
 // One reach from a wide section (40 m) up to a narrow one (20 m): the flow expands going
 // downstream, so the loss C1·(v_down² − v_up²)/2g with C1 < 0 raises the upstream level.
 Project Expansion(Real c1) {
@@ -215,7 +242,7 @@ TEST(StepComputation, BadDataIsRefusedBeforeComputing) {
       {"levels not rising", [](Project& p) { p.Z(3, 2) = p.Z(3, 1); }, "第 3 断面第 2 级的高程 38 不高于下一级的 38"},
       {"negative width", [](Project& p) { p.BY(1, 1) = -1; }, "第 1 断面第 1 级的主槽宽 -1 是负数"},
       {"negative side width", [](Project& p) { p.BL(1, 1) = -2; }, "第 1 断面第 1 级的边槽宽 -2 是负数"},
-      {"no area below level 0", [](Project& p) { p.Wy(4, 0) = 0; }, "第 4 断面起点水位以下的面积 0 须大于 0"},
+      {"negative area below level 0", [](Project& p) { p.Wy(4, 0) = -1; }, "第 4 断面起点水位以下的面积 -1 不能为负数"},
       {"main roughness 0", [](Project& p) { p.N0[3] = 0; }, "第 3 河段的主槽糙率 0 须大于 0"},
       {"side roughness 0", [](Project& p) { p.NL[2] = 0; }, "第 2 河段的边槽糙率 0 须大于 0"},
       {"start below a vanishing extension",
@@ -225,6 +252,7 @@ TEST(StepComputation, BadDataIsRefusedBeforeComputing) {
            for (int j = 0; j <= 3; ++j) p.BL(i, j) = 0;
        },
        "按 0、1 两级外延的槽宽或面积为零或负数"},
+      {"negative reach length", [](Project& p) { p.L[2] = -300; }, "第 2 河段的长度 L=-300 不能为负数"},
       {"stations beyond single", [](Project& p) { p.L[1] = p.L[2] = 3e38f; }, "第 2 断面的桩号超出"},
   };
   for (const Case& k : cases) {

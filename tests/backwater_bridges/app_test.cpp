@@ -103,6 +103,13 @@ TEST_F(PelliskTest, BadOrCancelledOpenKeepsTheProject) {
   ui.AnswerFile(bad);
   main->Run("mnuOpen");
   EXPECT_TRUE(ui.log().back().text.startsWith("文件 坏.Lia 无法打开：文件在第 2 行提前结束")) << ui.log().back().text.toStdString();
+  // The frame's project file is another program's: refused, the file kept.
+  const QString frame = QString(TEST_DATA_DIR) + "/../../frame/data/example.Txt";
+  const auto before = common::ReadBytes(frame.toStdString());
+  ui.AnswerFile(frame);
+  main->Run("mnuOpen");
+  EXPECT_EQ(ui.log().back().text, "文件 example.Txt 无法打开：第 1 行只有 4 项，应有 8 项");
+  EXPECT_EQ(common::ReadBytes(frame.toStdString()), before);
   ui.CancelFile();
   main->Run("mnuOpen");
   EXPECT_EQ(DataOf(app->project()), DataOf(ExampleWithStructures()));

@@ -3,6 +3,7 @@
 // structures at the last section, the fresh expansion test after a structure, and the data
 // refused before anything is computed.
 #include "backwater_bridges/compute.h"
+#include "backwater_bridges/report.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,42 @@ TEST(Compute, ExpansionTestAfterAStructureUsesTheRaisedLevel) {
   ExpectReachBalances(p, r, 2);
 }
 
+TEST(Compute, RiverDescribedFromItsBed) {
+  // Every section's level 0 at its bed, no water below it: area 0 there. It computes with a
+  // weir-bridge on the way, each reach closes, and its result table and levels at the weir
+  // are those of the same river with a tiny area below level 0 (the span discharges agree
+  // within the tolerance of the afflux search).
+  Project bed = FromRiver(backwater::testing::Rectangular(6, 200, 0.001, 20, 0.03f, 50, 2.0, 0.0));
+  bed.Bridge = backwater::kYes;
+  bed.K4 = 1;
+  bed.MCC = 2;
+  bed.DimensionStructures();
+  SetStructure(bed, 1, 3, kWeirKind, 0.4f, 0.95f, {{9, 100.9f}, {9, 100.9f}});
+  Project tiny = bed;
+  for (int i = 0; i <= bed.N; ++i) {
+    ASSERT_EQ(bed.Wy(i, 0), 0);
+    tiny.Wy(i, 0) = 0.0001f;
+  }
+  const Computation c = Compute(bed);
+  ASSERT_TRUE(c.ok) << c.message;
+  EXPECT_TRUE(c.warnings.empty());
+  for (int k = 1; k <= bed.N; ++k) ExpectReachBalances(bed, c.results, k);
+  ASSERT_EQ(c.results.runs.size(), 1u);
+  ExpectStructurePassesItsDischarge(bed, c.results.runs[0]);
+  const Computation t = Compute(tiny);
+  ASSERT_TRUE(t.ok) << t.message;
+  const Pages a = MakePages(bed, c.results), b = MakePages(tiny, t.results);
+  EXPECT_EQ(a.a, b.a);
+  const auto levels = [](const std::string& c) { return c.substr(c.find("水  位  壅  高")); };
+  EXPECT_EQ(levels(a.c), levels(b.c));
+  // Started at the bed of the mouth there is no water to step from: the computation stops.
+  Project dry = bed;
+  dry.Z0 = dry.Z(0, 0);
+  const Computation d = Compute(dry);
+  EXPECT_FALSE(d.ok || d.refused);
+  EXPECT_NE(d.message.find("第 0 断面的槽宽或过水面积不大于 0，现退出运算"), std::string::npos) << d.message;
+}
+
 TEST(Compute, BadDataIsRefusedBeforeComputing) {
   struct Case { const char* what; void (*spoil)(Project&); const char* names; };
   const Case cases[] = {
@@ -183,6 +220,8 @@ TEST(Compute, BadDataIsRefusedBeforeComputing) {
       {"negative width", [](Project& p) { p.BY(1, 1) = -1; }, "第 1 断面第 1 级的主槽宽"},
       {"no width", [](Project& p) { p.BY(4, 3) = 0, p.BL(4, 3) = 0; }, "第 4 断面第 3 级"},
       {"no roughness", [](Project& p) { p.N0[3] = 0; }, "第 3 河段的主槽糙率"},
+      {"negative reach length", [](Project& p) { p.L[4] = -1e10f; }, "第 4 河段的长度 L=-1E+10 不能为负数"},
+      {"negative area below level 0", [](Project& p) { p.Wy(2, 0) = -1; }, "第 2 断面起点水位以下的面积 -1"},
       {"no side roughness", [](Project& p) { p.NL[2] = 0; }, "第 2 河段的边槽糙率"},
       {"no side roughness for the section below",
        [](Project& p) {
@@ -193,6 +232,12 @@ TEST(Compute, BadDataIsRefusedBeforeComputing) {
       {"structure beyond the river", [](Project& p) { p.N4[2] = 5; }, "第 2 座栏河建筑物"},
       {"more spans than MCC", [](Project& p) { p.CC[1] = 4; }, "第 1 座栏河建筑物的跨数"},
       {"no span", [](Project& p) { p.CC[3] = 0; }, "第 3 座栏河建筑物的跨数"},
+      {"negative discharge coefficient", [](Project& p) { p.MM[2] = -0.355f; },
+       "第 2 座栏河建筑物的流量系数 M=-0.355 不能为负数"},
+      {"negative side contraction", [](Project& p) { p.EE1[1] = -0.9f; },
+       "第 1 座栏河建筑物的侧收缩系数 EE1=-0.9 不能为负数"},
+      {"negative span width", [](Project& p) { p.B(1, 3) = -10; },
+       "第 1 座栏河建筑物的第 3 跨宽度 B=-10 不能为负数"},
   };
   for (const auto& c : cases) {
     Project p = ExampleWithStructures();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
+#include <iostream>
 
 #include "backwater/project_file.h"
 #include "common/textfile.h"
@@ -83,10 +85,49 @@ TEST(ProjectFile, SavedFileReadsBackAndQuarnelReadsItsRiver) {
   const auto back = LoadProjectFile(path, &error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(*back, TwoStructures());
+  // Quarnel reads the river and keeps the structure records: saved by Quarnel, the file is
+  // the same byte for byte, and still Pellisk's.
   const auto river = backwater::LoadProjectFile(path, &error);
   ASSERT_TRUE(river) << error;
-  EXPECT_EQ(*river, backwater::testing::TwoSections());
+  backwater::Project plain = *river;
+  plain.Kept.clear();
+  EXPECT_EQ(plain, backwater::testing::TwoSections());
+  const auto bytes = common::ReadBytes(path);
+  ASSERT_TRUE(backwater::SaveProjectFile(path, *river, &error)) << error;
+  EXPECT_EQ(common::ReadBytes(path), bytes);
+  EXPECT_EQ(*LoadProjectFile(path, &error), TwoStructures());
   std::filesystem::remove_all(dir);
+}
+
+// Every project file of the other programs among the tests' files: the frame's and the
+// culvert's "*.Txt", the walls' "*.tl" and "*.dat", Tamsery's "*.Dat".
+std::vector<std::filesystem::path> OtherProgramsFiles() {
+  const std::filesystem::path tests = std::filesystem::path(TEST_DATA_DIR).parent_path().parent_path();
+  std::vector<std::filesystem::path> files;
+  for (const char* folder :
+       {"frame/data", "gravity_wall/data", "balance_wall/data", "fuzz/seeds/culvert",
+        "fuzz/seeds/vintrel", "fuzz/seeds/ostrake", "fuzz/seeds/tamsery",
+        "fuzz/regressions/frame", "fuzz/regressions/culvert", "fuzz/regressions/vintrel",
+        "fuzz/regressions/ostrake", "fuzz/regressions/tamsery"})
+    for (const auto& entry : std::filesystem::directory_iterator(tests / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".out") files.push_back(entry.path());
+    }
+  return files;
+}
+
+TEST(ProjectFile, OtherProgramsFilesAreNotRiverProjects) {
+  const auto files = OtherProgramsFiles();
+  ASSERT_GE(files.size(), 15u);
+  for (const auto& path : files) {
+    const auto before = common::ReadBytes(path);
+    std::string quarnel, pellisk;
+    EXPECT_FALSE(backwater::LoadProjectFile(path, &quarnel)) << path;
+    EXPECT_FALSE(LoadProjectFile(path, &pellisk)) << path;
+    EXPECT_NE(quarnel.find("行"), std::string::npos) << path << ": " << quarnel;
+    EXPECT_NE(pellisk.find("行"), std::string::npos) << path << ": " << pellisk;
+    EXPECT_EQ(common::ReadBytes(path), before) << path;
+  }
 }
 
 TEST(ProjectFile, QuarnelFileIsARiverWithoutStructures) {
@@ -111,6 +152,12 @@ TEST(ProjectFile, BadStructureRecordsAreRefusedNamingTheLine) {
       {"\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,3,0.9\r\n", "第 15 行"},  // 3 spans, MCC 2
       {"\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,0.9\r\n10,35\r\n", "第 16 行"},  // ends early
       {"\"6\"\r\n1000,1000\r\n", "第 13 行"},               // too many cells
+      {"\"6\"\r\n1,2\r\n1\r\n\"建桥\",-0.355,2,0.9\r\n10,35\r\n10,35\r\n",
+       "第 15 行：第 1 座栏河建筑物的流量系数 M=-0.355 不能为负数"},
+      {"\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,-0.9\r\n10,35\r\n10,35\r\n",
+       "第 15 行：第 1 座栏河建筑物的侧收缩系数 EE1=-0.9 不能为负数"},
+      {"\"6\"\r\n1,2\r\n1\r\n\"建桥\",0.355,2,0.9\r\n10,35\r\n-10,35\r\n",
+       "第 17 行：第 1 座栏河建筑物的第 2 跨宽度 B=-10 不能为负数"},
   };
   for (const auto& c : cases) {
     std::string error;

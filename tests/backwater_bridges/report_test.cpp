@@ -58,6 +58,34 @@ TEST(Pages, ElevenReachesPutTheResultsOnPageTwo) {
   ExpectPages(ElevenReaches(), "eleven_", true, false);
 }
 
+// The result row of section 0 on page 1.
+std::string RowOfSectionZero(const Project& p, const Results& r) {
+  const std::string a = MakePages(p, r).a;
+  const size_t at = a.find("  ┃ 0");
+  if (at == std::string::npos) return "(no row of section 0)";
+  return a.substr(at, a.find("\r\n", at) - at);
+}
+
+TEST(Pages, RowOfSectionZeroShowsTheLevelBelowItsStructures) {
+  // The row of a section with structures shows the level below them, its velocity and area:
+  // at section 0 the starting level Z0, as in the same river without structures.
+  Project river = ExampleWithStructures();
+  river.Bridge = backwater::kNo;
+  const Computation plain = Compute(river);
+  ASSERT_TRUE(plain.ok) << plain.message;
+  const std::string expected = RowOfSectionZero(river, plain.results);
+  EXPECT_NE(expected.find(" 34.8 "), std::string::npos) << expected;
+  for (const std::vector<int>& atMouth : {std::vector<int>{1}, std::vector<int>{1, 3}}) {
+    Project p = ExampleWithStructures();
+    for (int ix : atMouth) p.N4[ix] = 0;
+    const Computation c = Compute(p);
+    ASSERT_TRUE(c.ok) << c.message;
+    ASSERT_EQ(c.results.runs.size(), 3u);
+    EXPECT_GT(c.results.ZC[0], p.Z0);  // raised for the next reach and the drawing
+    EXPECT_EQ(RowOfSectionZero(p, c.results), expected) << atMouth.size() << " at section 0";
+  }
+}
+
 TEST(Pages, WarningLinesAndMessages) {
   // Above the top of section 5, whose top level is 7.
   const RangeWarning above{true, 5, 7};

@@ -139,6 +139,7 @@ TEST_P(BadAnswers, GetTheirMessageAndLeaveProjectAndFile) {
 }
 
 const QString kNotANumber = QStringLiteral("输入的不是数，请重新输入。");
+const QString kTopSlabBad = QStringLiteral("箱涵顶板厚应为大于0的数（两孔及以上的箱涵可为0，即无顶板），请改正。");
 
 INSTANTIATE_TEST_SUITE_P(
     Culvert, BadAnswers,
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"height zero", "Data2", kHeader, 3, "0", {}, "箱涵孔轴线高应为大于0的数，请改正。"},
         BadAnswer{"height empty, re-entry huge", "Data2", kHeader, 3, "", {"1e39", "2"}, "箱涵孔轴线高未输入"},
         BadAnswer{"top slab huge", "Data2", kHeader, 4, "1e39", {}, "箱涵顶板厚超出实数范围，请改正。"},
-        BadAnswer{"top slab NaN", "Data2", kHeader, 4, "nan", {}, "箱涵顶板厚应为大于0的数，请改正。"},
+        BadAnswer{"top slab NaN", "Data2", kHeader, 4, "nan", {}, kTopSlabBad},
+        BadAnswer{"top slab zero in one cell", "Input1", kHeader, 4, "0", {}, kTopSlabBad},
         BadAnswer{"bottom slab negative", "Input1", kHeader, 5, "-0.4", {}, "箱涵底板厚应为大于0的数，请改正。"},
         // The prompts: each bad answer is said and asked again.
         BadAnswer{"span empty", "Data2", kSpan, 0, "", {}, kNotANumber},
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"span zero", "Data2", kSpan, 0, "0", {}, "第 1 孔的孔轴线宽应为大于0的数，请重新输入。"},
         BadAnswer{"span huge", "Data2", kSpan, 0, "1e39", {}, "第 1 孔的孔轴线宽超出实数范围，请重新输入。"},
         BadAnswer{"span NaN", "Input1", kSpan, 0, "nan", {}, kNotANumber},
-        BadAnswer{"wall negative", "Data2", kLeftWall, 0, "-0.3", {}, "第 1 节点的上直墙的厚应为大于0的数，请重新输入。"},
+        BadAnswer{"wall negative", "Data2", kLeftWall, 0, "-0.3", {}, "第 1 节点的上直墙的厚不能为负数，请重新输入。"},
         BadAnswer{"wall infinite", "Input1", kRightWall, 0, "inf", {}, kNotANumber},
         // The load tables: a value beyond a real or a place off the member keeps the table open.
         BadAnswer{"slab load huge", "Data2", kBottomSlab, 1, "1e39", {}, "均布荷载的q的数值超出实数范围，请改正。"},

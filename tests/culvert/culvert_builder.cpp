@@ -156,20 +156,33 @@ void ExpectMatchesReference(const TestCulvert& c, double tolerance) {
     for (int j = 1; j <= P; ++j) m.nodes.push_back({x[j], i == 1 ? 0.0 : c.height, false, true});
   auto at = [&](int k) { return k - 1; };
   auto inertia = [](double t) { return t * t * t / 12; };
-  std::vector<int> wall(P + 1), slab(2 * P + 1, -1);
+  // A wall of thickness 0, a top slab of thickness 0 and an edge wall under it are taken
+  // out (index -1): their end forces are 0, and a node left without members is fixed.
+  std::vector<int> wall(P + 1, -1), slab(2 * P + 1, -1);
+  const bool open = c.top == 0;
   for (int j = 1; j <= P; ++j) {
+    if (c.walls[j - 1] == 0 || (open && (j == 1 || j == P))) continue;
     wall[j] = static_cast<int>(m.members.size());
     m.members.push_back({at(j), at(j + P), inertia(c.walls[j - 1]), LoadsAt(c.wallLoads, j - 1)});
   }
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j < P; ++j) {
       const int k = j + (i - 1) * P;
+      if (i == 2 && open) continue;
       slab[k] = static_cast<int>(m.members.size());
       m.members.push_back({at(k), at(k + 1), inertia(i == 1 ? c.bottom : c.top),
                            LoadsAt(i == 1 ? c.bottomLoads : c.topLoads, j - 1)});
     }
+  for (int k = 1; k <= 2 * P; ++k) {
+    bool any = false;
+    for (const ref::Member& mb : m.members) any = any || mb.a == at(k) || mb.b == at(k);
+    if (!any) m.nodes[at(k)].fixed = true;
+  }
   const ref::Solution s = ref::Solve(m);
   ASSERT_TRUE(s.ok) << "reference model is singular";
+  const ref::EndForces none;
+  auto ends = [&](int i) -> const ref::EndForces& { return i < 0 ? none : s.ends[i]; };
+  auto momentAt = [&](int i, double x) { return i < 0 ? 0.0 : ref::MomentAt(m, s, i, x); };
 
   struct Check {
     std::string what;
@@ -178,22 +191,21 @@ void ExpectMatchesReference(const TestCulvert& c, double tolerance) {
   };
   std::vector<Check> checks;
   for (int j = 1; j <= P; ++j) {
-    const ref::EndForces& w = s.ends[wall[j]];
+    const ref::EndForces& w = ends(wall[j]);
     const int top = j + P;
     checks.push_back({Name("M", j, kUp), p.M(j, kUp), w.Ma, 0});
     checks.push_back({Name("M", top, kDown), p.M(top, kDown), w.Mb, 0});
-    checks.push_back({Name("MM", top, kDown), p.MM(top, kDown),
-                      ref::MomentAt(m, s, wall[j], c.height / 2), 0});
+    checks.push_back({Name("MM", top, kDown), p.MM(top, kDown), momentAt(wall[j], c.height / 2), 0});
     checks.push_back({Name("Q", j, kUp), p.Q(j, kUp), w.Va, 1});
     checks.push_back({Name("Q", top, kDown), p.Q(top, kDown), w.Vb, 1});
   }
   for (int k = 1; k <= 2 * P; ++k) {
-    if (slab[k] < 0) continue;
-    const ref::EndForces& b = s.ends[slab[k]];
+    if (k % P == 0) continue;  // no slab right of the last wall
+    const ref::EndForces& b = ends(slab[k]);
     const double span = c.spans[(k - 1) % P];
     checks.push_back({Name("M", k, kRight), p.M(k, kRight), b.Ma, 0});
     checks.push_back({Name("M", k + 1, kLeft), p.M(k + 1, kLeft), b.Mb, 0});
-    checks.push_back({Name("MM", k, kRight), p.MM(k, kRight), ref::MomentAt(m, s, slab[k], span / 2), 0});
+    checks.push_back({Name("MM", k, kRight), p.MM(k, kRight), momentAt(slab[k], span / 2), 0});
     checks.push_back({Name("Q", k, kRight), p.Q(k, kRight), b.Va, 1});
     checks.push_back({Name("Q", k + 1, kLeft), p.Q(k + 1, kLeft), b.Vb, 1});
   }
@@ -202,10 +214,8 @@ void ExpectMatchesReference(const TestCulvert& c, double tolerance) {
   // met along its level from the left.
   // Upward force on node k from the slab to its right (its left-end shear turned round)
   // and from the slab to its left (its right-end shear).
-  auto fromRight = [&](int k) { return slab[k] >= 0 ? -s.ends[slab[k]].Va : 0.0; };
-  auto fromLeft = [&](int k) {
-    return (k - 1) % P > 0 && slab[k - 1] >= 0 ? s.ends[slab[k - 1]].Vb : 0.0;
-  };
+  auto fromRight = [&](int k) { return -ends(slab[k]).Va; };
+  auto fromLeft = [&](int k) { return (k - 1) % P > 0 ? ends(slab[k - 1]).Vb : 0.0; };
   for (int j = 1; j <= P; ++j) {
     const double down = fromLeft(j + P) + fromRight(j + P);
     const double line = down + fromLeft(j) + fromRight(j);
@@ -216,7 +226,7 @@ void ExpectMatchesReference(const TestCulvert& c, double tolerance) {
   for (int i = 1; i <= 2; ++i) {
     double n = 0;
     for (int j = 1; j < P; ++j) {
-      const ref::EndForces& w = s.ends[wall[j]];
+      const ref::EndForces& w = ends(wall[j]);
       n += i == 1 ? -w.Va : w.Vb;  // the wall above a bottom node, below a top node
       const int k = j + (i - 1) * P;
       checks.push_back({Name("NA", k, kRight), p.NA(k, kRight), n, 2});

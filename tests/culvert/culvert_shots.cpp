@@ -1,8 +1,9 @@
 // Screenshots of the culvert program under xvfb (not a test): the real main window and
 // commands; the one-cell example is entered through the walk, each dialog is shown, taken
 // and confirmed, the example computed and its page, the help window and the check walk's
-// header shown. Message boxes are confirmed at once and written to stdout. Run it with a
-// window manager (openbox) so that the windows' captions show.
+// header shown, then a culvert with walls left out entered and computed. Message boxes are
+// confirmed at once and written to stdout. Run it with a window manager (openbox) so that
+// the windows' captions show.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -141,7 +142,7 @@ int main(int argc, char* argv[]) {
   platform::InstallChineseTranslations(app);
   platform::SetProgramName(QStringLiteral("culvert"));
   platform::SetProgramFolder(folder);
-  ShotUi ui(folder + "/例一.Txt", {"3", "0.3", "0.3", "3", "0.3", "0.3"});
+  ShotUi ui(folder + "/例一.Txt", {"3", "0.3", "0.3", "3", "0.3", "0.3", "3", "3", "0", "0", "0", "0.3"});
   ui.Fill("Form1A", {{"Text1", "例一"}, {"Text2", "1"}, {"Text3", "2"}, {"Text4", "0.3"}, {"Text5", "0.4"}},
           "culvert_1_header");
   ui.Fill("Form8", {{"Text1", "-2"}}, "culvert_2_slab_table");
@@ -175,6 +176,18 @@ int main(int argc, char* argv[]) {
   ui.Fill("Form1A", {{"Text3", "0"}});
   ui.ShootBox("箱涵孔轴线高应为大于0的数", "culvert_9_refused_height");
   w.Run(QStringLiteral("Data2"));
+  // Two cells, the first two walls left out (0 thick); the last answered 0 too is refused,
+  // since then no wall would carry. A left-out wall still has its load table.
+  ui.Fill("Form1A", {{"Text1", "缺墙"}, {"Text2", "2"}, {"Text3", "2"}, {"Text4", "0.3"}, {"Text5", "0.4"}});
+  ui.ShootBox("H2(1,上)", "culvert_10_wall_zero_prompt");
+  ui.ShootBox("各道墙的厚不能都为0", "culvert_11_no_wall_carries");
+  for (int i = 0; i < 4; ++i) ui.Fill("Form8", {});
+  ui.Fill("Form7", {});
+  ui.Fill("Form7", {});
+  ui.Fill("Form7", {}, "culvert_12_left_out_wall_table");
+  w.Dispatch(QStringLiteral("New"));
+  w.Run(QStringLiteral("Input1"));
+  w.Dispatch(QStringLiteral("Link"));
   platform::SetUi(nullptr);
   return 0;
 }

@@ -115,6 +115,16 @@ struct Case {
   TestCulvert culvert;
 };
 
+// Two cells, unsymmetric in spans, sections and loads.
+TestCulvert Cases3Walls() {
+  TestCulvert c = Box({3.5, 2.5}, 2.4, 0.3, 0.45, 0.35);
+  c.walls = {0.35, 0.3, 0.4};
+  c.topLoads = {{Uniform(3, 3.5), Point(5, 1.2)}, {Partial(4, 0, 1.5), Triangle(0, 2, 2.5)}};
+  c.bottomLoads = {{Uniform(-4, 3.5), Moment(2, 0.8)}, {Partial(-3, 1.0, 2.5)}};
+  c.wallLoads = {{Triangle(2.5, 0, 2.4)}, {Point(1.5, 1.0)}, {Uniform(-1.2, 2.4), Moment(-1, 1.6)}};
+  return c;
+}
+
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   {
@@ -123,14 +133,7 @@ std::vector<Case> Cases() {
     c.bottomLoads = {{Uniform(-2, 3)}, {Uniform(-2, 3)}};
     cases.push_back({"two equal cells, symmetric", c});
   }
-  {
-    TestCulvert c = Box({3.5, 2.5}, 2.4, 0.3, 0.45, 0.35);
-    c.walls = {0.35, 0.3, 0.4};
-    c.topLoads = {{Uniform(3, 3.5), Point(5, 1.2)}, {Partial(4, 0, 1.5), Triangle(0, 2, 2.5)}};
-    c.bottomLoads = {{Uniform(-4, 3.5), Moment(2, 0.8)}, {Partial(-3, 1.0, 2.5)}};
-    c.wallLoads = {{Triangle(2.5, 0, 2.4)}, {Point(1.5, 1.0)}, {Uniform(-1.2, 2.4), Moment(-1, 1.6)}};
-    cases.push_back({"two cells, unsymmetric", c});
-  }
+  cases.push_back({"two cells, unsymmetric", Cases3Walls()});
   {
     TestCulvert c = Box({2.0, 3.0, 2.5}, 3.0, 0.35, 0.5, 0.3);
     c.walls = {0.4, 0.25, 0.3, 0.45};
@@ -148,6 +151,34 @@ std::vector<Case> Cases() {
     c.wallLoads = {{Uniform(1.8, 2.2)}, {}, {Point(-2, 0.6), Point(1, 1.7)}, {}, {Triangle(-3, 0, 2.2)}};
     cases.push_back({"four cells", c});
   }
+  // Members left out: a wall of thickness 0 (the others of its nodes share the factors),
+  // and a top slab of thickness 0 (the edge walls then stand free and carry nothing).
+  {
+    TestCulvert c = Cases3Walls();
+    c.walls = {0.35, 0.0, 0.4};
+    c.wallLoads[1] = {};
+    cases.push_back({"two cells, middle wall missing", c});
+  }
+  {
+    TestCulvert c = Cases3Walls();
+    c.walls = {0.0, 0.3, 0.4};
+    c.wallLoads[0] = {};
+    cases.push_back({"two cells, left wall missing", c});
+  }
+  {
+    TestCulvert c = Box({2.0, 3.0, 2.5}, 3.0, 0.0, 0.5, 0.3);
+    c.walls = {0.4, 0.25, 0.3, 0.45};
+    c.bottomLoads = {{Uniform(-5, 2.0)}, {Uniform(-6, 3.0)}, {Triangle(0, -3, 2.5), Point(-4, 1.0)}};
+    c.wallLoads = {{}, {Uniform(1.5, 3.0)}, {Moment(2.5, 1.0)}, {}};
+    cases.push_back({"three cells, open top", c});
+  }
+  {
+    TestCulvert c = Box({2.5, 2.5, 3.0, 2.0}, 2.2, 0.0, 0.35, 0.3);
+    c.walls = {0.35, 0.3, 0.0, 0.3, 0.4};
+    c.bottomLoads = {{Uniform(-3, 2.5)}, {Uniform(-3, 2.5)}, {Partial(-2, 0, 1.8)}, {Uniform(-5, 2.0)}};
+    c.wallLoads = {{}, {Point(-2, 0.6)}, {}, {Triangle(-3, 0, 2.2)}, {}};
+    cases.push_back({"four cells, open top, inner wall missing", c});
+  }
   return cases;
 }
 
@@ -163,6 +194,32 @@ TEST_P(CulvertReference, AgreesWithTheExactClosedFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, CulvertReference, ::testing::ValuesIn(Cases()),
                          [](const auto& i) { return testing_support::CaseName(i.param.name); });
+
+// A missing wall has no stiffness at either end, so no factor and no rotation moment; with
+// the top slab missing the edge walls have none either, the inner walls keep theirs. A box
+// of one cell without its top slab has no wall left that carries.
+TEST(CulvertEngine, MissingMembersHaveNoStiffness) {
+  TestCulvert c = Box({2.0, 3.0, 2.5}, 3.0, 0.0, 0.5, 0.3);
+  c.walls = {0.4, 0.25, 0.0, 0.45};
+  c.bottomLoads = {{Uniform(-5, 2.0)}, {Uniform(-6, 3.0)}, {Uniform(-4, 2.5)}};
+  culvert::Project p = culverttest::MakeProject(c);
+  culvert::Analysis a;
+  ASSERT_TRUE(culvert::Analyse(p, a).ok);
+  for (int j : {1, 3, 4})
+    for (const auto& [k, d] : {std::pair{j, kUp}, std::pair{j + 4, kDown}}) {
+      EXPECT_EQ(a.Stiffness(k, d), 0) << k;
+      EXPECT_EQ(a.Factor(k, d), 0) << k;
+      EXPECT_EQ(a.MR(k, d), 0) << k;
+    }
+  EXPECT_NEAR(a.Stiffness(2, kUp), 0.25 * 0.25 * 0.25 / 12 / 3.0, 1e-9);
+  EXPECT_EQ(a.Factor(6, kDown), 1.0f);  // the inner wall alone at its top node
+  EXPECT_NEAR(a.Factor(3, kRight) + a.Factor(3, kLeft), 1.0, 1e-6);
+
+  culvert::Project one = culverttest::MakeProject(Box({3.0}, 2.0, 0.0, 0.4, 0.3));
+  const culvert::ComputeOutcome r = culvert::Analyse(one, a);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("没有一道承力的墙"), std::string::npos) << r.message;
+}
 
 TEST(CulvertEngine, UnloadedCulvertComputesToZeroInTwentyOnePasses) {
   culvert::Project p = culverttest::MakeProject(Box({3.0, 2.0}, 2.0, 0.3, 0.4, 0.3));
@@ -207,7 +264,15 @@ const Refusal kRefusals[] = {
     {"zero bottom level", [](culvert::Project& p) { p.H1(1) = 0; }, "H1(1)"},
     {"thin wall", [](culvert::Project& p) { p.H2(3, kUp) = 0; }, "第 3 道墙"},
     {"wall top end", [](culvert::Project& p) { p.H2(4, kDown) = -0.3f; }, "第 1 道墙"},
-    {"top slab", [](culvert::Project& p) { p.H2(5, kRight) = p.H2(6, kLeft) = 0; }, "第 2 孔顶板"},
+    {"top slab at one end", [](culvert::Project& p) { p.H2(5, kRight) = 0; }, "第 2 孔顶板"},
+    {"wall negative at both ends", [](culvert::Project& p) { p.H2(2, kUp) = p.H2(5, kDown) = -0.3f; }, "第 2 道墙"},
+    {"no wall", [](culvert::Project& p) { for (int j = 1; j <= 3; ++j) p.H2(j, kUp) = p.H2(j + 3, kDown) = 0; }, "没有一道承力的墙"},
+    {"open top, inner wall missing",
+     [](culvert::Project& p) {
+       for (int k : {4, 5}) p.H2(k, kRight) = p.H2(k + 1, kLeft) = 0;
+       p.H2(2, kUp) = p.H2(5, kDown) = 0;
+     },
+     "没有一道承力的墙"},
     {"bottom slab", [](culvert::Project& p) { p.H2(1, kRight) = p.H2(2, kLeft) = 0; }, "第 1 孔底板"},
     {"slab width", [](culvert::Project& p) { p.B2(2, kRight) = 0; }, "第 2 孔底板"},
     {"infinite load", [](culvert::Project& p) { p.MF(4, kRight) = std::numeric_limits<float>::infinity(); }, "第 4 节点的荷载"},

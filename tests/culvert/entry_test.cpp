@@ -193,10 +193,13 @@ TEST_F(Entry, HeaderDialogRefusesWhatCannotBeComputed) {
       {"huge cells", {{2, "99999"}}, {}, "箱涵孔数应为1至16382之间的整数", false},
       {"text for the height", {{3, "高"}}, {}, "箱涵孔轴线高应为大于0的数", false},
       {"negative top slab", {{4, "-0.3"}}, {}, "箱涵顶板厚应为大于0的数", false},
+      {"one cell without top slab", {{2, "1"}, {4, "0"}}, {}, "箱涵顶板厚应为大于0的数（两孔及以上的箱涵可为0，即无顶板）", false},
+      {"re-entry: one cell without top slab", {{2, "1"}, {4, ""}}, {"0"}, "箱涵顶板厚应为大于0的数（两孔", false},
+      {"re-entry: two cells without top slab", {{4, ""}}, {"0"}, "箱涵顶板厚未输入", true},
       {"bottom slab beyond a real", {{5, "1e39"}}, {}, "箱涵底板厚超出实数范围，请改正。", false},
       {"double quote in the name", {{1, "a\"b"}}, {}, "工程名称不能为空，也不能有双引号或换行", false},
       {"re-entry cancelled", {{3, ""}}, {"<cancel>"}, "箱涵孔轴线高未输入", false},
-      {"re-entry text, then zero, then good", {{4, ""}}, {"厚", "0", "0.35"}, "箱涵顶板厚应为大于0的数", true},
+      {"re-entry text, then zero, then good", {{5, ""}}, {"厚", "0", "0.35"}, "箱涵底板厚应为大于0的数", true},
       {"re-entry of the name empty, then good", {{1, ""}}, {"", "涵"}, "工程名称不能为空", true},
   };
   for (const Case& c : cases) {
@@ -315,6 +318,42 @@ TEST_F(Entry, CheckWalkShowsTheStoredValuesAndRewritesTheSameFile) {
   EXPECT_EQ(FileBytes(), before);
 }
 
+// Without its top slab the box stands on its inner walls: the edge walls stand free, so
+// they have no table, and one inner wall at least must carry. Computed, the open box gives
+// its page; the check walk goes the same way.
+TEST_F(Entry, OpenTopSkipsTheEdgeWallTablesAndComputes) {
+  New();
+  ui.ClearLog();
+  ui.ExpectForm("Form1A", Header("明渠", "2", "2", "0", "0.4"));
+  ui.AnswerInputs({"3", "2.5", "0.3", "0", "0.25", "0.3"});
+  for (int i = 0; i < 4; ++i) ui.ExpectForm("Form8", Confirm({{1, i < 2 ? "-3" : ""}}));
+  QString title;
+  ui.ExpectForm("Form7", [&](QDialog* d) {
+    title = d->findChild<QLabel*>("Label3")->text();
+    Confirm({{1, "1"}})(d);
+  });
+  main.Run("Input1");
+  EXPECT_TRUE(ui.ScriptDone());
+  EXPECT_EQ(title, "第5节点下侧墙荷载表");
+  EXPECT_EQ(ui.Messages(), (QStringList{"无顶板时两边墙不承力，中间各道墙的厚不能都为0，请重新输入。",
+                                        "资料已输完。"}));
+  EXPECT_EQ(project.HHH2, 0.0f);
+  EXPECT_EQ(project.H2(5, kDown), 0.25f);
+  ui.ClearLog();
+  main.Run("Link");
+  EXPECT_EQ(ui.Messages(), (QStringList{"已运算完毕,可进行浏览或打印"}));
+
+  ui.ClearLog();
+  ui.ExpectForm("Form1A", Confirm({}));
+  ui.AnswerInputs({"3", "2.5", "0.3", "0.25", "0.3"});
+  for (int i = 0; i < 4; ++i) ui.ExpectForm("Form8", Confirm({}));
+  ui.ExpectForm("Form7", Confirm({}));
+  main.Run("Data2");
+  EXPECT_TRUE(ui.ScriptDone());
+  EXPECT_EQ(Forms(), (QStringList{"Form1A", "Form8", "Form8", "Form8", "Form8", "Form7"}));
+  EXPECT_EQ(ui.Messages(), (QStringList{"资料已校对完,可进行运算。"}));
+}
+
 // A walk the engineer cancels says so once and keeps nothing: the project, its results and its
 // file stay. (The check walk's header cancelled goes on: see the bad answers.)
 TEST_F(Entry, CancelledWalksLeaveProjectResultsAndFile) {
@@ -364,7 +403,7 @@ TEST_F(Entry, PromptsAskAgainUntilAValueCanBeStored) {
   ui.ClearLog();
   ui.ExpectForm("Form1A", Header("涵", "1", "2", "0.3", "0.4"));
   ui.AnswerInputs({"", "三", "0", "-3", "1e39", "nan", "3"});
-  ui.AnswerInputs({"0", "0.3", "-0.3", "0.35"});
+  ui.AnswerInputs({"-0.3", "0", "0", "0.35"});
   ui.ExpectForm("Form8", Confirm({})).ExpectForm("Form8", Confirm({}));
   ui.ExpectForm("Form7", Confirm({})).ExpectForm("Form7", Confirm({}));
   main.Run("Input1");
@@ -373,11 +412,11 @@ TEST_F(Entry, PromptsAskAgainUntilAValueCanBeStored) {
                                         "第 1 孔的孔轴线宽应为大于0的数，请重新输入。",
                                         "第 1 孔的孔轴线宽超出实数范围，请重新输入。",
                                         "输入的不是数，请重新输入。",
-                                        "第 1 节点的上直墙的厚应为大于0的数，请重新输入。",
-                                        "第 2 节点的上直墙的厚应为大于0的数，请重新输入。",
+                                        "第 1 节点的上直墙的厚不能为负数，请重新输入。",
+                                        "各道墙的厚不能都为0，请重新输入。",
                                         "资料已输完。"}));
   EXPECT_EQ(project.L1(1), 3.0f);
-  EXPECT_EQ(project.H2(1, kUp), 0.3f);
+  EXPECT_EQ(project.H2(1, kUp), 0.0f);  // a wall may be left out, as long as one carries
   EXPECT_EQ(project.H2(4, kDown), 0.35f);
 }
 

@@ -34,6 +34,13 @@ culvert::Project TwoCells() {
   return culverttest::MakeProject(c);
 }
 
+// The text with line `line` (1-based) put in place of what it held.
+std::string WithLine(const std::string& text, int line, const std::string& put) {
+  size_t at = 0;
+  for (int i = 1; i < line; ++i) at = text.find("\r\n", at) + 2;
+  return text.substr(0, at) + put + text.substr(text.find("\r\n", at));
+}
+
 using ProjectFile = testsupport::TempFolder;
 
 TEST_F(ProjectFile, LayoutHas34PPlus4LinesAndReadsBackTheSame) {
@@ -62,6 +69,20 @@ TEST_F(ProjectFile, FirstRecordsHoldTheHeaderAndTheTinyBottomLevel) {
   EXPECT_TRUE(text.starts_with("\"双孔\",2,2,3,0,2,0.3,0.4\r\n3\r\n2.5\r\n2E-05\r\n2\r\n")) << text.substr(0, 60);
   // The last record: the foot values of the last wall.
   EXPECT_TRUE(text.ends_with("\r\n0,0\r\n"));
+}
+
+// Level heights printed to seven digits, as singles once were, still agree with the axis
+// height and are read as they stand: 2.3E-05 is not quite 1e-05 × 2.3 as a single.
+TEST_F(ProjectFile, LevelHeightsRoundedLikeASingleAreKeptAsTheyStand) {
+  culvert::Project p = TwoCells();
+  p.HHH1 = 2.3f;
+  culvert::SetLevels(p);
+  std::string text = WithLine(culvert::ProjectText(p), 4, "2.3E-05");
+  culvert::Project q;
+  std::string error;
+  ASSERT_TRUE(culvert::ReadProjectText(text, q, &error)) << error;
+  EXPECT_EQ(q.H1(1), 2.3E-05f);
+  EXPECT_NE(q.H1(1), p.H1(1));
 }
 
 TEST_F(ProjectFile, SaveOpenSaveWritesTheSameBytes) {
@@ -115,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ends_early", Cut(culvert::ProjectText(TwoCells()), 50), "提前结束"},
         BadFile{"not_a_number", "\"x\",2,1,2,0,2,0.3,abc\r\n", "第 1 行第 8 项"},
         BadFile{"beyond_a_single", "\"x\",2,1,2,0,2,0.3,1e39\r\n", "超出单精度实数"},
-        BadFile{"empty", "", "第 1 行"}),
+        BadFile{"empty", "", "第 1 行"},
+        BadFile{"bottom_level_beyond_the_axis_height", WithLine(culvert::ProjectText(TwoCells()), 4, "1E+38"),
+                "第 4 行：底板一层的层高 H1(1)=1E+38 与箱涵孔轴线高 HHH1=2 不符"},
+        BadFile{"top_level_not_the_axis_height", WithLine(culvert::ProjectText(TwoCells()), 5, "2.00001"),
+                "第 5 行：顶板一层的层高 H1(2)=2.00001 与箱涵孔轴线高 HHH1=2 不符"}),
     [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
 
 TEST_F(ProjectFile, MissingFileSaveWithoutPathAndAFailedSaveLoseNothing) {

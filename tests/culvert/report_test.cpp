@@ -55,6 +55,19 @@ TEST(CulvertReport, LongNumbersKeepTheirColumns) {
   EXPECT_NE(page.find("│- 12345.6780\r\n" + std::string(31, ' ') + "│"), std::string::npos);
 }
 
+// A box of three cells without its top slab, standing on its inner walls: the page prints
+// every row, numbers only.
+TEST(CulvertReport, OpenTopPrintsNumbersOnly) {
+  culverttest::TestCulvert c = culverttest::Box({2, 2.5, 2}, 2.0, 0, 0.4, 0.3);
+  c.walls = {0.3, 0.3, 0, 0.3};
+  c.bottomLoads = {{Uniform(-2, 2)}, {Uniform(-2, 2.5)}, {Uniform(-2, 2)}};
+  culvert::Project p = culverttest::MakeProject(c);
+  culvert::Analysis a;
+  ASSERT_TRUE(culvert::Analyse(p, a).ok);
+  const std::string page = culvert::Page(p).Utf8();
+  for (const char* bad : {"nan", "NAN", "inf", "INF"}) EXPECT_EQ(page.find(bad), std::string::npos) << bad;
+}
+
 // A culvert that is refused writes no page, and an earlier page stays as it was.
 TEST_F(Folder, RefusedComputeLeavesTheEarlierPage) {
   culvert::Project p = ComputedOneCell();

@@ -1,34 +1,64 @@
 // Screenshots of the frame program's window under xvfb (not a test): the real main window
 // and commands, the report pages, the load sketch and the moment, shear and axial-force
 // diagrams browsed and printed; only the open-file dialog is answered with the example
-// project and the message boxes are confirmed at once, each written to stdout.
+// project and the message boxes are confirmed at once, each written to stdout. Instead of a
+// project file, "eightbays" saves and opens one storey of eight bays, its first span short,
+// with a cantilever on either side.
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "frame/app.h"
+#include "frame/project_file.h"
 #include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/ui.h"
 #include "shell/mainwindow.h"
 #include "shell/viewer.h"
 #include "tests/frame/drawings/form13_shots.h"
+#include "tests/frame/frame_builder.h"
 #include "tests/support/shots.h"
 
 using testing_support::Screen;
 using testing_support::Settle;
 using testing_support::ShotUi;
 
+namespace {
+
+// One storey, eight bays (a short one first), loaded beams, cantilevers both sides.
+frame::Project EightBays() {
+  using namespace frametest;
+  const std::vector<double> spans{1.8, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5};
+  TestFrame f = Regular(1, 9, spans, {3.6});
+  f.name = "八跨";
+  for (int node = 1; node <= 8; ++node) f.beamLoads[node] = {Uniform(2, spans[node - 1])};
+  f.beamLoads[4].push_back(Point(5, 2));
+  f.cantilevers = {{1, true, {0.25, 0.4}, 1.5, {Uniform(2, 1.5)}},
+                   {9, false, {0.25, 0.4}, 1.2, {Point(3, 1.2)}}};
+  return MakeProject(f);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 4) {
-    std::printf("usage: frame_shots project.Txt program-folder shots-folder\n");
+    std::printf("usage: frame_shots project.Txt|eightbays program-folder shots-folder\n");
     return 2;
   }
-  const QString project = argv[1], folder = argv[2], shots = argv[3];
+  QString project = argv[1];
+  const QString folder = argv[2], shots = argv[3];
   QDir().mkpath(folder);
   QDir().mkpath(shots);
+  if (project == "eightbays") {
+    project = folder + "/" + project + ".Txt";
+    std::string error;
+    if (!frame::SaveProject(EightBays(), project.toStdString(), &error)) {
+      std::printf("cannot save %s: %s\n", project.toUtf8().constData(), error.c_str());
+      return 1;
+    }
+  }
   platform::SetProgramName(QStringLiteral("frame"));
   platform::SetProgramFolder(folder);
   ShotUi ui(project);

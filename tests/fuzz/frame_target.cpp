@@ -1,41 +1,54 @@
-// Fuzz target of the frame project file: read, save and read again to the same project,
-// then compute and write both pages (no NaN or infinity; nothing written when refused).
+// Fuzz target of the frame project file: open, save and open again to the same project, then
+// compute and write both pages (no NaN or infinity; nothing written when refused), and build
+// every sheet of the drawing window on both targets (every coordinate finite).
+#include <filesystem>
 #include <string>
 
-#include "common/textfile.h"
 #include "frame/compute.h"
+#include "frame/drawings/diagram_sheets.h"
+#include "frame/drawings/load_sketch.h"
 #include "frame/project_file.h"
 #include "frame/report.h"
 #include "tests/fuzz/fuzz_target.h"
 
-FUZZ_TARGET(input) {
-  const auto utf8 = common::GbkToUtf8(input);
-  if (!utf8) return;  // Open refuses a file that is not GBK before reading it
-  frame::Project first;
-  std::string error;
-  if (!frame::ReadProjectText(*utf8, first, &error)) {
-    fuzz::Require(!error.empty(), "a file refused without a reason");
-    return;
-  }
-  const std::string saved = frame::ProjectText(first);
-  fuzz::Require(common::Utf8ToGbk(saved).has_value(), "an opened project cannot be saved in GBK");
-  frame::Project second;
-  const bool reread = frame::ReadProjectText(saved, second, &error);
-  fuzz::Require(reread, "the saved file is refused: " + error);
-  fuzz::Require(second.ProjectName == first.ProjectName,
-                "the project name changes on saving: " + first.ProjectName);
-  fuzz::Require(frame::ProjectText(second) == saved, "the project changes on saving");
+namespace {
 
-  const auto& folder = fuzz::scratch::Fresh();
-  const frame::ComputeReport r = frame::ComputeAndReport(second, folder);
+void Sheets(const frame::Project& p, bool computed) {
+  using frame::drawings::Force;
+  for (draw::Target t : {draw::Target::Window, draw::Target::Printer}) {
+    fuzz::RequireFiniteDrawing(frame::drawings::LoadSketch(p, t).steps, "load sketch",
+                               {p.ProjectName});
+    if (!computed) continue;
+    for (Force f : {Force::Moment, Force::Shear, Force::Axial})
+      fuzz::RequireFiniteDrawing(frame::drawings::DiagramSheet(p, f, t).steps, "diagram",
+                                 {p.ProjectName});
+  }
+}
+
+}  // namespace
+
+FUZZ_TARGET(input) {
+  auto read = fuzz::OpenSaveOpen<frame::Project>(input, frame::OpenProject, frame::SaveProject,
+                                                 fuzz::SameData<frame::Project>);
+  if (!read) return;
+  frame::Project& project = read->second;
+  Sheets(project, false);
+
+  const std::filesystem::path pages = fuzz::scratch::Fresh() / "pages";
+  std::filesystem::create_directory(pages);
+  const frame::ComputeReport r = frame::ComputeAndReport(project, pages);
   if (!r.ok) {
     fuzz::Require(!r.message.empty(), "a computation refused without a reason");
-    fuzz::Require(fuzz::scratch::Files().empty(), "pages written although refused");
+    fuzz::Require(std::filesystem::is_empty(pages), "pages written although refused");
     return;
   }
-  for (const char* page : {frame::kPage1File, frame::kPage2File}) {
-    const auto text = common::GbkToUtf8(fuzz::scratch::Read(page));
-    fuzz::Require(text.has_value() && !text->empty(), std::string(page) + " not written");
-    fuzz::RequireCleanPage(*text, page, {second.ProjectName});
-  }
+  fuzz::RequirePages(pages, {frame::kPage1File, frame::kPage2File}, {project.ProjectName});
+  Sheets(project, true);
+}
+
+FUZZ_FOREIGN(own, other) {
+  frame::Project p;
+  std::string error;
+  fuzz::Require(frame::OpenProject(own, p, &error), "the program's own file is refused: " + error);
+  fuzz::RequireForeignRefused(other, p, frame::OpenProject, fuzz::SameData<frame::Project>);
 }

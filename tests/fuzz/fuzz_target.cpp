@@ -117,12 +117,31 @@ std::vector<std::string> Files() {
   return names;
 }
 
-std::string Read(std::string_view name) {
-  std::ifstream in(Folder() / std::string(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string Read(std::string_view name) { return FileBytes(Folder() / std::string(name)); }
+
+fs::path Write(std::string_view name, std::string_view bytes) {
+  const fs::path path = Folder() / std::string(name);
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
 }
 
 }  // namespace scratch
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void RequirePages(const fs::path& folder, const std::vector<const char*>& pages,
+                  const std::vector<std::string_view>& typed) {
+  for (const char* page : pages) {
+    const std::string bytes = FileBytes(folder / page);
+    Require(!bytes.empty(), std::string(page) + " not written");
+    const auto text = common::GbkToUtf8(bytes);
+    Require(text.has_value(), std::string(page) + " is not GBK");
+    RequireCleanPage(*text, page, typed);
+  }
+}
 
 const std::vector<Target>& Targets() { return Registry(); }
 
@@ -131,9 +150,16 @@ Registration::Registration(const char* name, void (*check)(std::string_view),
   Registry().push_back({name, check, SplitSeeds(seeds)});
 }
 
-std::string RunCheck(const Target& target, std::string_view input) {
+Registration::Registration(const char* name, void (*foreign)(const fs::path&, const fs::path&)) {
+  for (Target& t : Registry())
+    if (t.name == name) t.foreign = foreign;
+}
+
+namespace {
+template <class Run>
+std::string Finding(Run run) {
   try {
-    target.check(input);
+    run();
     return "";
   } catch (const Broken& b) {
     return b.what();
@@ -142,6 +168,15 @@ std::string RunCheck(const Target& target, std::string_view input) {
   } catch (...) {
     return "an exception of unknown type escaped";
   }
+}
+}  // namespace
+
+std::string RunCheck(const Target& target, std::string_view input) {
+  return Finding([&] { target.check(input); });
+}
+
+std::string RunForeignCheck(const Target& target, const fs::path& own, const fs::path& other) {
+  return Finding([&] { target.foreign(own, other); });
 }
 
 }  // namespace fuzz

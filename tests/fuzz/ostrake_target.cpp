@@ -8,3 +8,5 @@ FUZZ_TARGET(input) {
                                     {wall::kBalancePage1, wall::kBalancePage2},
                                     wall::BalanceSectionDrawing});
 }
+
+FUZZ_FOREIGN(own, other) { wall_fuzz::CheckForeign(own, other, wall::WallProgram::Balance); }

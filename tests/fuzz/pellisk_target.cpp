@@ -1,7 +1,8 @@
-// Fuzz target of Pellisk's project file: read, save and read again to the same project, then
-// compute and write the three pages (no NaN or infinity in them; nothing written when the
-// data is refused or the computation stops), then the profile drawing for the window and the
-// printer (every coordinate finite).
+// Fuzz target of Pellisk's project file: open, save and open again to the same project, then
+// compute and write the pages the computation has (every one there, no NaN or infinity in
+// them; nothing written when the data is refused or the computation stops), then the profile
+// drawing for the window and the printer (every coordinate finite).
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "backwater_bridges/profile.h"
 #include "backwater_bridges/project_file.h"
 #include "backwater_bridges/report.h"
-#include "common/textfile.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace {
@@ -25,38 +25,41 @@ std::vector<std::string_view> Typed(const Project& p) {
   return typed;
 }
 
+constexpr auto Open = fuzz::OpenFresh<Project, backwater_bridges::LoadProjectFile>;
+constexpr auto Save = fuzz::SaveTo<Project, backwater_bridges::SaveProjectFile>;
+
 }  // namespace
 
 FUZZ_TARGET(input) {
-  const auto read = fuzz::ReadSaveRead(input, backwater_bridges::ParseProjectFile, [](const Project& p) {
-    common::RecordWriter w;
-    backwater_bridges::WriteRecords(w, p);
-    return w.Bytes();
-  });
+  const auto read = fuzz::OpenSaveOpen<Project>(input, Open, Save, fuzz::SameData<Project>);
   if (!read) return;
   const Project& project = read->second;
-  fuzz::Require(read->second == read->first, "the project changes on saving");
-  std::string error;
 
   const backwater_bridges::Computation c = backwater_bridges::Compute(project);
-  const auto& folder = fuzz::scratch::Fresh();
   if (!c.ok) {
     fuzz::Require(!c.message.empty(), "a computation refused or stopped without a reason");
     return;
   }
   const backwater_bridges::Pages pages = backwater_bridges::MakePages(project, c.results);
+  const std::filesystem::path folder = fuzz::scratch::Fresh() / "pages";
+  std::filesystem::create_directory(folder);
+  std::string error;
   fuzz::Require(backwater_bridges::WritePages(folder, pages, &error),
                 "the pages cannot be written: " + error);
-  for (const char* page : {backwater_bridges::kPageA, backwater_bridges::kPageB,
-                           backwater_bridges::kPageC}) {
-    const std::string bytes = fuzz::scratch::Read(page);
-    if (bytes.empty()) continue;
-    const auto text = common::GbkToUtf8(bytes);
-    fuzz::Require(text.has_value(), std::string(page) + " is not GBK");
-    fuzz::RequireCleanPage(*text, page, Typed(project));
-  }
+  std::vector<const char*> names = {backwater_bridges::kPageA};
+  if (pages.hasB) names.push_back(backwater_bridges::kPageB);
+  if (pages.hasC) names.push_back(backwater_bridges::kPageC);
+  fuzz::RequirePages(folder, names, Typed(project));
   for (draw::Target target : {draw::Target::Window, draw::Target::Printer})
     fuzz::RequireFiniteDrawing(backwater_bridges::BuildProfile(c.results, target).steps,
                                target == draw::Target::Window ? "profile on the window"
                                                               : "printed profile");
+}
+
+// Pellisk reads Quarnel's files too (as a river without structures): its own family.
+FUZZ_FOREIGN(own, other) {
+  Project p;
+  std::string error;
+  fuzz::Require(Open(own, p, &error), "the program's own file is refused: " + error);
+  fuzz::RequireForeignRefused(other, p, Open, fuzz::SameData<Project>);
 }

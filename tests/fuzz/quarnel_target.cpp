@@ -1,6 +1,7 @@
-// Fuzz target of Quarnel's project file "*.Lia": read, save and read again to the same project,
-// then compute; a completed computation writes clean pages and both profile drawings are
-// finite; a refused or stopped one writes nothing.
+// Fuzz target of Quarnel's project file "*.Lia": open, save and open again to the same
+// project, then compute; a completed computation writes its clean pages and both profile
+// drawings are finite; a refused one computes nothing.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,44 +10,55 @@
 #include "backwater/project_file.h"
 #include "backwater/report.h"
 #include "backwater/step.h"
-#include "common/textfile.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace {
 
+using backwater::Project;
+
 // The names the engineer typed, which the pages write as they stand (they may spell anything).
-std::vector<std::string_view> Names(const backwater::Project& p) {
+std::vector<std::string_view> Names(const Project& p) {
   std::vector<std::string_view> typed(p.AA2.begin(), p.AA2.end());
   typed.push_back(p.ProjectName);
   return typed;
 }
 
+constexpr auto Open = fuzz::OpenFresh<Project, backwater::LoadProjectFile>;
+constexpr auto Save = fuzz::SaveTo<Project, backwater::SaveProjectFile>;
+
 }  // namespace
 
 FUZZ_TARGET(input) {
-  const auto read =
-      fuzz::ReadSaveRead(input, backwater::ParseProjectFile, backwater::ProjectFileBytes);
+  const auto read = fuzz::OpenSaveOpen<Project>(input, Open, Save, fuzz::SameData<Project>);
   if (!read) return;
-  const backwater::Project& project = read->second;
-  fuzz::Require(read->second == read->first, "the project changes on saving");
-  std::string error;
+  const Project& project = read->second;
 
-  // The program computes, then writes the pages of a completed computation only.
   const backwater::Computation c = backwater::Compute(project);
-  const auto& folder = fuzz::scratch::Fresh();
-  if (!c.completed) {
-    fuzz::Require(!(c.refusal.empty() && c.stop.empty()), "a computation ended without a reason");
-    fuzz::Require(fuzz::scratch::Files().empty(), "pages written although refused");
+  if (!c.refusal.empty()) {
+    fuzz::Require(c.results.ZC.empty() && c.pages.first.Utf8().empty(),
+                  "a refused computation has results");
     return;
   }
-  fuzz::Require(backwater::SavePages(folder, c.pages, &error), "pages not written: " + error);
-  for (const char* page : {backwater::kPage1, backwater::kPage2}) {
-    const std::string bytes = fuzz::scratch::Read(page);
-    if (bytes.empty()) continue;
-    const auto text = common::GbkToUtf8(bytes);
-    fuzz::Require(text.has_value(), std::string(page) + " is not GBK");
-    fuzz::RequireCleanPage(*text, page, Names(project));
+  if (!c.completed) {
+    fuzz::Require(!c.stop.empty(), "a computation stopped without a reason");
+    return;
   }
+  // The program writes the pages of a completed computation only.
+  const std::filesystem::path pages = fuzz::scratch::Fresh() / "pages";
+  std::filesystem::create_directory(pages);
+  std::string error;
+  fuzz::Require(backwater::SavePages(pages, c.pages, &error), "pages not written: " + error);
+  std::vector<const char*> names = {backwater::kPage1};
+  if (c.pages.second) names.push_back(backwater::kPage2);
+  fuzz::RequirePages(pages, names, Names(project));
   for (draw::Target t : {draw::Target::Window, draw::Target::Printer})
     fuzz::RequireFiniteDrawing(backwater::BuildProfile(c.results, t).steps, "profile");
+}
+
+// Quarnel reads the bridge program's files too (records 1 to 6 of them): its own family.
+FUZZ_FOREIGN(own, other) {
+  Project p;
+  std::string error;
+  fuzz::Require(Open(own, p, &error), "the program's own file is refused: " + error);
+  fuzz::RequireForeignRefused(other, p, Open, fuzz::SameData<Project>);
 }

@@ -1,4 +1,4 @@
-// Fuzz target of Tamsery's project file: read, save and read again to the same project,
+// Fuzz target of Tamsery's project file: open, save and open again to the same project,
 // then rebuild the report from the stored schemes: each scheme that cannot be solved is
 // named with its reason and has no table; no NaN or infinity in the report.
 #include <cstring>
@@ -13,6 +13,10 @@ namespace {
 
 using open_channel::Project;
 
+constexpr auto Open = fuzz::OpenFresh<Project, open_channel::LoadProjectFile>;
+constexpr auto Save = fuzz::SaveTo<Project, open_channel::SaveProjectFile>;
+
+// The name and the schemes (bit for bit) alike; the section last evaluated may differ.
 bool SameSchemes(const Project& a, const Project& b) {
   if (a.Mane != b.Mane || a.NS != b.NS) return false;
   for (auto f : {&Project::M, &Project::Q, &Project::Qc, &Project::J, &Project::n, &Project::B,
@@ -44,10 +48,8 @@ int SchemesWithKind(const Project& p) {
 }  // namespace
 
 FUZZ_TARGET(input) {
-  const auto read =
-      fuzz::ReadSaveRead(input, open_channel::ParseProjectFile, open_channel::ProjectFileBytes);
+  const auto read = fuzz::OpenSaveOpen<Project>(input, Open, Save, SameSchemes);
   if (!read) return;
-  fuzz::Require(SameSchemes(read->first, read->second), "the project changes on saving");
   std::string error;
 
   Project p = read->second;
@@ -61,4 +63,11 @@ FUZZ_TARGET(input) {
   const auto& folder = fuzz::scratch::Fresh();
   fuzz::Require(open_channel::WriteReport(folder, report.text, &error),
                 "the report cannot be written: " + error);
+}
+
+FUZZ_FOREIGN(own, other) {
+  Project p;
+  std::string error;
+  fuzz::Require(Open(own, p, &error), "the program's own file is refused: " + error);
+  fuzz::RequireForeignRefused(other, p, Open, SameSchemes);
 }

@@ -7,3 +7,5 @@ FUZZ_TARGET(input) {
   wall_fuzz::CheckWallInput(input, {wall::WallProgram::Gravity, wall::RunGravity,
                                     {wall::kGravityPage}, wall::GravitySectionDrawing});
 }
+
+FUZZ_FOREIGN(own, other) { wall_fuzz::CheckForeign(own, other, wall::WallProgram::Gravity); }

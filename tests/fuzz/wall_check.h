@@ -4,6 +4,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,19 @@ inline void CheckWallInput(std::string_view input, const Program& program) {
     }
     fuzz::RequireFiniteDrawing(d.steps, name, {second.C});
   }
+}
+
+// Another program's file given to the wall program's Open: refused, nothing changed.
+inline void CheckForeign(const fs::path& own, const fs::path& other, wall::WallProgram kind) {
+  auto open = [kind](const fs::path& path, wall::WallData& data, std::string* error) {
+    const wall::WallOutcome opened = wall::ReadWallProject(kind, path, data);
+    *error = opened.message;
+    return opened.ok;
+  };
+  wall::WallData data;
+  std::string error;
+  fuzz::Require(open(own, data, &error), "the program's own file is refused: " + error);
+  fuzz::RequireForeignRefused(other, data, open, std::equal_to<>());
 }
 
 }  // namespace wall_fuzz

@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -149,6 +152,78 @@ TEST_F(PdfPrinting, AFileThatCannotBeWrittenIsReportedNotSwallowed) {
   EXPECT_FALSE(surface.Failed());
   EXPECT_TRUE(Read(dir.File("sheet.pdf")).startsWith("%PDF"));
   EXPECT_EQ(ui.log().size(), 1u);
+}
+
+// The fonts a PDF embeds, by their base names.
+QStringList EmbeddedFonts(const QByteArray& pdf) {
+  QStringList names;
+  static const QRegularExpression base(QStringLiteral("/BaseFont\\s*/([^\\s/>]+)"));
+  for (auto it = base.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+    const QString name = it.next().captured(1);
+    if (!names.contains(name)) names << name;
+  }
+  return names;
+}
+
+// The Song font has no bold face: the screen thickens it, but a PDF gets the regular face, so
+// bold text on paper is printed in a face that is bold of its own. The screen keeps its Song.
+TEST_F(PdfPrinting, BoldTextIsPrintedInABoldFaceAndTheScreenKeepsItsSong) {
+  if (!platform::HasBoldFace(QStringLiteral("Noto Serif CJK SC")))
+    GTEST_SKIP() << "no CJK serif with a bold face here (scripts/deps.sh installs fonts-noto-cjk)";
+  const QString path = dir.File("bold.pdf");
+  platform::ThePrinter().setOutputFileName(path);
+  platform::PrinterSurface paper;
+  platform::Canvas c(&paper);
+  c.FontSize = 14;
+  c.FontBold = true;
+  c.Print(QStringLiteral("河道水面线图"));
+  c.FontBold = false;
+  c.Print(QStringLiteral("河道水面线图 1+250"));
+  c.EndDoc();
+  const QStringList fonts = EmbeddedFonts(Read(path));
+  EXPECT_TRUE(fonts.size() == 2 && fonts.filter(QStringLiteral("Bold")).size() == 1)
+      << "a bold face for the title, the Song font for the rest: " << fonts.join(' ').toStdString();
+
+  QImage image(200, 100, QImage::Format_RGB32);
+  platform::ImageSurface screen(&image);
+  platform::Canvas s(&screen);
+  s.FontSize = 14;
+  s.FontBold = true;
+  EXPECT_EQ(s.DeviceFont().families(), platform::ReportFont(14).families());
+
+  // Fonts with a bold face of their own, and text that is not bold, print as they are.
+  const QFont sans = platform::MakeFont(QStringLiteral("Noto Sans CJK SC"), 12, true);
+  EXPECT_EQ(platform::PrintedBold(sans), sans);
+  const QFont song = platform::ReportFont(12);
+  EXPECT_EQ(platform::PrintedBold(song), song);
+}
+
+// The paper comes from the printer: with none installed the PDF file is A4 upright; a printer
+// set to other paper hands that page to the sheet drawn on it (the scale's twips follow it).
+TEST_F(PdfPrinting, SheetsTakeThePrintersPaperAndThePdfFileIsA4) {
+  EXPECT_EQ(platform::StartPaper(QPrinterInfo()).id(), QPageSize::A4);
+  if (!platform::PrinterInstalled()) {
+    EXPECT_EQ(platform::ThePrinter().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(platform::ThePrinter().pageLayout().orientation(), QPageLayout::Portrait);
+  }
+  struct Case {
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+  };
+  for (const Case& k : {Case{QPageSize::A4, QPageLayout::Portrait}, Case{QPageSize::A4, QPageLayout::Landscape},
+                        Case{QPageSize::Letter, QPageLayout::Landscape}}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(600);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.File("paper.pdf"));
+    printer.setPageSize(QPageSize(k.paper));
+    printer.setPageOrientation(k.orientation);
+    platform::PrinterSurface paper(&printer);
+    platform::Canvas c(&paper);
+    const QRect page = printer.pageLayout().paintRectPixels(600);
+    EXPECT_DOUBLE_EQ(c.ScaleWidth(), page.width() * 1440 / 600.0) << k.paper << " " << k.orientation;
+    EXPECT_DOUBLE_EQ(c.ScaleHeight(), page.height() * 1440 / 600.0) << k.paper << " " << k.orientation;
+  }
 }
 
 TEST(ProgramFolder, FixedNamesAreFoundInAnyCaseAndAnUnwritableFolderIsNamed) {

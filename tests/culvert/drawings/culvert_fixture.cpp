@@ -44,6 +44,24 @@ TestCulvert ThreeCells() {
   return c;
 }
 
+TestCulvert FourCells() {
+  TestCulvert c = Box({4, 2.5, 5, 4}, 3.2, 0.35, 0.4, 0.4);
+  c.walls = {0.45, 0.35, 0.3, 0.35, 0.45};
+  c.topLoads = {{Uniform(3, 4)}, {Uniform(2, 2.5)}, {Point(8, 2.5), Uniform(2, 5)}, {Triangle(0, 2, 4)}};
+  c.bottomLoads = {{Uniform(-3.2, 4)}, {Uniform(-3, 2.5)}, {Uniform(-3.5, 5)}, {Uniform(-3.2, 4)}};
+  c.wallLoads = {{Uniform(1.5, 3.2)}, {}, {}, {}, {Uniform(-1.5, 3.2), Point(-2, 1)}};
+  return c;
+}
+
+TestCulvert OpenThreeCells() {
+  TestCulvert c = ThreeCells();
+  c.top = 0;
+  c.walls[2] = 0;
+  c.topLoads = {};
+  c.wallLoads = {{}, {Uniform(1.5, 3)}, {}, {}};
+  return c;
+}
+
 culvert::Project Computed(const TestCulvert& c) {
   culvert::Project p = MakeProject(c);
   culvert::Analysis a;

@@ -16,6 +16,13 @@ TestCulvert OneCell();
 // Three cells 4, 5 and 4 m wide, 3 m high: loads of both signs on every slab and wall, one
 // cell without a distributed load on its top slab.
 TestCulvert ThreeCells();
+// Four cells 4, 2.5, 5 and 4 m wide, 3.2 m high, loads of both signs on the slabs and the outer
+// walls (the screenshot tools' awkward culvert).
+TestCulvert FourCells();
+
+// ThreeCells without its top slab and with its third wall left out (thickness 0): the box
+// stands on its second wall alone, the edge walls free.
+TestCulvert OpenThreeCells();
 
 // The project of the test culvert, computed (a failed test when the analysis refuses it).
 culvert::Project Computed(const TestCulvert& c);

@@ -96,6 +96,20 @@ TEST(CulvertDiagrams, ComputedCulvertsWhereTheirResultsSay) {
   }
 }
 
+// A culvert without its top slab and with a wall left out: every sheet draws, all finite;
+// the missing slabs and the free edge walls get no diagram, the missing wall a flat one.
+TEST(CulvertDiagrams, OpenTopAndMissingWall) {
+  const Project p = culverttest::Computed(culverttest::OpenThreeCells());
+  for (const DiagramProfile* profile : kAllProfiles) {
+    const Drawn d{p, *profile};
+    ASSERT_TRUE(d.sheet.ok) << d.sheet.message;
+    EXPECT_TRUE(draw::AllFinite(d.sheet.steps)) << What(*profile);
+    for (const draw::Step& s : d.sheet.steps)
+      for (const char* bad : {"nan", "NAN", "inf", "INF"})
+        EXPECT_EQ(s.text.find(bad), std::string::npos) << What(*profile) << s.text;
+  }
+}
+
 // The page of every sheet on both targets, as each one sets it out: the title over the
 // culvert, the two notes of the target (the second two text lines of its own cell below the
 // first), the outline 3 pixels wide on the window and 4 on the printer, the height chain's

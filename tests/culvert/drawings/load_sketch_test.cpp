@@ -518,14 +518,16 @@ TEST(CulvertLoadSketch, WindowAndPrinterDifferOnlyWhereTheyShould) {
   }
 }
 
-// The culverts of the tests, and loads at the edge of the single range, draw only finite
+// The culverts of the tests (one without its top slab and a wall), and loads at the edge of
+// the single range, draw only finite
 // numbers; a culvert without extent is refused before anything is drawn.
 TEST(CulvertLoadSketch, FiniteOrRefused) {
   Project huge = culverttest::Computed(culverttest::OneCell());
   huge.BQ(3) = 3e38f, huge.BQ1(3) = -3e38f, huge.BA1(3) = 1;
   huge.CP1(3) = 3e38f, huge.CAP1(3) = 1e30f;
   for (const Project& p : {culverttest::Computed(culverttest::OneCell()),
-                           culverttest::Computed(culverttest::ThreeCells()), huge})
+                           culverttest::Computed(culverttest::ThreeCells()),
+                           culverttest::Computed(culverttest::OpenThreeCells()), huge})
     for (draw::Target t : kTargets) {
       const draw::Sheet s = LoadSketch(p, t);
       EXPECT_TRUE(s.ok) << s.message;

@@ -353,7 +353,8 @@ TEST(SketchColumn, MomentSymbolAndDimension) {
 
 // Distributed column loads on a column at x0 = 10 from y 5 down to 9 on a sheet 21 wide
 // (AQC 0.3): the uniform load's outline and leader, the triangles on the uniform load's
-// outline when it acts on their side, else on the axis, and each label where its Part puts it.
+// outline when it acts on their side, else on the axis, and each label at its own place beside
+// the column.
 TEST(SketchColumn, DistributedLoads) {
   const double x0 = 10, y0 = 5, foot = 9, tw = 0.1, th = 0.05, sa = 4.0 / 15;
   const double alc5 = 0.2 * std::cbrt(5.0), alc4 = 0.2 * std::cbrt(4.0);
