@@ -22,6 +22,13 @@ std::string SectionProblem(const Project& p, int section) {
   return {};
 }
 
+int ProposedSection(const Project& p, int wanted) {
+  if (SectionProblem(p, wanted).empty()) return wanted;
+  for (int i = p.N; i >= 0; --i)
+    if (SectionProblem(p, i).empty()) return i;
+  return wanted;
+}
+
 bool ProposeLevel(const Project& p, int section, double h, LevelProposal* out, std::string* why) {
   auto refuse = [why](const std::string& text) {
     if (why) *why = text;

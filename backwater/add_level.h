@@ -21,6 +21,11 @@ struct LevelProposal {
 // empty when it can.
 std::string SectionProblem(const Project& p, int section);
 
+// The section the tool proposes first: `wanted` when it can be raised, else the highest
+// section that can (after Open the tool starts from N + 1, which names no section); `wanted`
+// when none can, so that its prompt says why.
+int ProposedSection(const Project& p, int wanted);
+
 // The proposal for raising section `section` by h metres, or an empty proposal with the reason
 // in *why: a section outside 0..N, a section with a single level, a height that is not
 // positive, two equal top elevations, or a project that would outgrow its tables.

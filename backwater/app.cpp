@@ -164,7 +164,7 @@ void QuarnelApp::New() {
   if (!path || path->isEmpty()) return;
   Project work;
   work.Mode = 0;
-  RunSectionWalk(work);
+  if (!Walked([&work] { RunSectionWalk(work); })) return;
   work.FilePath = path->toStdString();
   const bool saved = SaveTo(work.FilePath, work);
   p_ = work;
@@ -206,7 +206,7 @@ void QuarnelApp::Check() {
   if (!RequireProject()) return;
   Project work = p_;
   work.Mode = 1;
-  RunSectionWalk(work);
+  if (!Walked([&work] { RunSectionWalk(work); })) return;
   const bool saved = SaveTo(work.FilePath, work);
   p_ = work;
   p_.RunOK = 0;
@@ -294,12 +294,15 @@ void QuarnelApp::AddLevel() {
   if (!RequireProject()) return;
   Project work = p_;
   Real height = 0;
-  int section = section_;
-  do {
-    AddOneLevel(work, &section, &height);
-  } while (TheUi().Message(QStringLiteral("是否还要其它断面的最高级水位加一级"), platform::YesNo,
-                           platform::NoIcon, kChoice) == platform::Yes);
+  int section = ProposedSection(work, section_);
+  const bool raised = Walked([&] {
+    do {
+      AddOneLevel(work, &section, &height);
+    } while (TheUi().Message(QStringLiteral("是否还要其它断面的最高级水位加一级"), platform::YesNo,
+                             platform::NoIcon, kChoice) == platform::Yes);
+  });
   section_ = p_.N + 1;
+  if (!raised) return;
   if (TheUi().Message(QStringLiteral("是否要重新输入新的文件名,以免复盖原文件!"), platform::YesNo,
                       platform::NoIcon, kChoice) == platform::Yes) {
     const auto path = TheUi().SaveFile(kFilter);

@@ -16,10 +16,10 @@ using P = ProfilePage;
 
 const ProfileTarget kWindow = {draw::Target::Window, 70, 40, 1, false,
                                {"段号", " 桩  号", " 水位"}, 0.2, 2, "水 面 线", false,
-                               "回车显示下页", ""};
+                               "回车显示下页", "", {}};
 const ProfileTarget kPrinter = {draw::Target::Printer, 90, 60, 1.5, true,
                                 {"段  号", " 桩    号", " 水  位"}, 1, 4, " 水  面  线", true,
-                                "回车打印下页", "打印完毕"};
+                                "回车打印下页", "打印完毕", draw::kA4Portrait};
 
 double LevelStep(double rise) {
   if (rise < 1) return 0.2;
@@ -40,6 +40,8 @@ double LengthStep(double length) {
 void PageHead(draw::List& out, const ProfileTarget& t, const P& g) {
   out.Cls();
   out.Scale(0, 0, P::PW, P::PH);
+  out.Cell(g.CW, g.RH);
+  out.OnPage(t.page);
   out.FontName("宋体");
   out.Width(1);
   out.Color(draw::kBlack);

@@ -24,6 +24,7 @@ struct ProfileTarget {
   bool pageNumbers;         // "页 号： " on each sheet
   const char* betweenPages; // message after a page that is not the last
   const char* afterLast;    // message after the last page ("" for none)
+  draw::Page page;          // the printed page the texts stay on (none on the window)
 };
 const ProfileTarget& TargetOf(draw::Target target);
 

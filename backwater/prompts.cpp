@@ -17,12 +17,12 @@ void Refuse(const QString& text) {
   platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation, common::kErrorTitle);
 }
 
-// Asks until the answer is a number that `check` accepts; a cancelled prompt is asked again.
+// Asks until the answer is a number that `check` accepts; Cancel ends the walk.
 double AskNumber(const QString& prompt, const QString& title, const QString& current,
                  const NumberCheck& check) {
   for (;;) {
     const auto answer = platform::TheUi().Input(prompt, title, current, kPromptAt, kPromptAt);
-    if (!answer) continue;
+    if (!answer) throw WalkCancelled{};
     if (answer->trimmed().isEmpty()) {
       Refuse(QStringLiteral("未输入数字，请重新输入。"));
       continue;
@@ -66,7 +66,7 @@ std::string AskName(const QString& prompt, const QString& title, const std::stri
   for (;;) {
     const auto answer =
         platform::TheUi().Input(prompt, title, QString::fromStdString(current), kPromptAt, kPromptAt);
-    if (!answer) continue;
+    if (!answer) throw WalkCancelled{};
     const std::string text = answer->toStdString();
     const std::string problem = TextProblem(text);
     if (problem.empty()) return text;

@@ -1,6 +1,6 @@
 // One-line prompts of the backwater programs: the current value as the default, the box at
-// 4200, 4200 twips; a cancelled, empty or unusable answer is said and asked again, so nothing
-// but a fitting value is ever stored.
+// 4200, 4200 twips; an empty or unusable answer is said and asked again, so nothing but a
+// fitting value is ever stored, and Cancel ends the walk or tool that asked.
 #pragma once
 #include <QString>
 #include <functional>
@@ -11,6 +11,10 @@
 namespace backwater {
 
 constexpr double kPromptAt = 4200;  // twips from the screen's top-left corner
+
+// Thrown by Cancel in a prompt or dialog of a walk (or of the add-a-level tool): it ends there
+// and keeps nothing.
+struct WalkCancelled {};
 
 // A check of a number: the reason it does not fit (shown before asking again), empty when it does.
 using NumberCheck = std::function<QString(double)>;

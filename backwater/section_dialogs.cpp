@@ -43,6 +43,14 @@ std::optional<double> BoxNumber(const BoxField& f, const QString& text) {
   return v;
 }
 
+// The data check's refusal of the number, said; true when refused.
+bool Refused(const BoxField& f, double v) {
+  const QString problem = f.refuse ? f.refuse(v) : QString();
+  if (problem.isEmpty()) return false;
+  Say(problem + QStringLiteral("，请改正！"));
+  return true;
+}
+
 bool StoreCount(const BoxField& f, double v) {
   const auto whole = common::RoundHalfEven16(v);
   QString problem = whole ? (f.range ? f.range(*whole) : QString())
@@ -51,6 +59,7 @@ bool StoreCount(const BoxField& f, double v) {
     Say(f.what + " " + Num(v) + " " + problem + QStringLiteral("，请改正！"));
     return false;
   }
+  if (Refused(f, f.real ? v : *whole)) return false;
   if (f.integer) *f.integer = *whole;
   if (f.real) *f.real = static_cast<Real>(v);
   return true;
@@ -110,8 +119,69 @@ bool StoreBox(const BoxField& f, const QString& boxText) {
   const auto v = BoxNumber(f, boxText);
   if (!v) return false;
   if (f.kind == BoxField::Count) return StoreCount(f, *v);
+  if (Refused(f, *v)) return false;
   *f.real = static_cast<Real>(*v);
   return true;
+}
+
+// ---------------------------------------------------------------- the data check's refusals
+
+namespace {
+
+QString Sec(int k) { return QStringLiteral("第 %1 ").arg(k); }
+QString Level(int i, int j) { return Sec(i) + QStringLiteral("断面第 %1 级").arg(j); }
+
+}  // namespace
+
+QString LevelCountRefusal(const Project& p, int i, double m, const DialogStyle& style) {
+  const QString said = Sec(i) + "断面的级数 M=" + Num(static_cast<Real>(m));
+  const auto top = common::RoundHalfEven16(m);
+  if (!top || *top < 1 || *top > p.MN)
+    return said + QStringLiteral("，须在 1 至 MN=%1 之间（每个断面至少 2 级）").arg(p.MN);
+  if (i >= 1 && *top < style.minTop)
+    return said + QStringLiteral("，除第 0 断面外各断面至少要有 %1 级（M 至少为 %2）")
+                      .arg(style.minTop + 1)
+                      .arg(style.minTop);
+  return {};
+}
+
+QString ReachLengthRefusal(int k, double v) {
+  return v < 0 ? Sec(k) + "河段的长度 L=" + Num(v) + " 不能为负数" : QString();
+}
+
+QString MainRoughnessRefusal(int k, double v) {
+  return v > 0 ? QString() : Sec(k) + "河段的主槽糙率 " + Num(v) + " 须大于 0";
+}
+
+QString SideRoughnessRefusal(int k, double v) {
+  return v > 0 ? QString() : Sec(k) + "河段的边槽糙率 " + Num(v) + " 须大于 0（分开主边槽）";
+}
+
+QString ElevationRefusal(const Project& p, int i, int j, double z) {
+  if (j == 0 || z > p.Z(i, j - 1)) return {};
+  return Level(i, j) + "的高程 " + Num(z) + " 不高于下一级的 " + Num(p.Z(i, j - 1)) +
+         "，各级高程须逐级升高";
+}
+
+// Pellisk's levels above level 0 need a width: checked with the row's last box (the side
+// width when split, else the main width beside the stored side width).
+QString NoWidth(int i, int j, double main, double side, const DialogStyle& style) {
+  if (!style.levelWidthNeeded || j == 0 || main + side != 0) return {};
+  return Level(i, j) + "的主槽宽与边槽宽都为 0";
+}
+
+QString MainWidthRefusal(const Project& p, int i, int j, double w, const DialogStyle& style) {
+  if (w < 0) return Level(i, j) + "的主槽宽 " + Num(w) + " 是负数";
+  return p.IsSplit() ? QString() : NoWidth(i, j, w, p.BL(i, j), style);
+}
+
+QString SideWidthRefusal(const Project& p, int i, int j, double w, const DialogStyle& style) {
+  if (w < 0) return Level(i, j) + "的边槽宽 " + Num(w) + " 是负数";
+  return NoWidth(i, j, p.BY(i, j), w, style);
+}
+
+QString AreaRefusal(int i, double v) {
+  return v < 0 ? Sec(i) + "断面起点水位以下的面积 " + Num(v) + " 不能为负数" : QString();
 }
 
 QString BoxText(const BoxField& f) {
@@ -182,6 +252,19 @@ std::vector<BoxField> HeaderDialog::Fields() {
           K::OfReal("河口起推水位", &p_.Z0, " "),
           K::OfReal("河口与 0+000 的距离", &p_.L0)};
   for (BoxField& f : fields) f.missing = style_.missing;
+  if (p_.Mode == 0) {  // the check walk locks the counts
+    fields[1].refuse = [](double n) {
+      return n < 1 ? QStringLiteral("河道断面数 N=%1，至少要有一个河段（N 由 1 起）").arg(n) : QString();
+    };
+    const int least = style_.minTop;
+    fields[2].refuse = [least](double mn) {
+      if (mn < 1) return QStringLiteral("所有断面中最多级数 MN=%1，每个断面至少 2 级（MN 至少为 1）").arg(mn);
+      if (mn < least)
+        return QStringLiteral("所有断面中最多级数 MN=%1，除第 0 断面外各断面至少要有 %2 级（MN 至少为 %3）")
+            .arg(mn).arg(least + 1).arg(least);
+      return QString();
+    };
+  }
   return fields;
 }
 
@@ -214,16 +297,16 @@ RowPlace PlaceOf(const TableSpec& s, int k) {
 std::vector<Control> TableControls(const TableSpec& s) {
   const int capacity = 2 * s.perHalf;
   std::vector<Control> c = {
-      {s.headingName, Kind::Label, s.heading, 240, 120,
-       s.width - 480, 360, kSong, 12}};
+      {s.headingName, Kind::Label, s.heading, 240, 120, s.width - 480, 420, kSong, s.headingSize,
+       s.headingBold}};
   for (int half = 0; half < 2; ++half) {
     double x = 120 + half * s.halfWidth;
     // The number heading (" 编  号") in a smaller type, a little to the left: it fits its column.
     const bool right = half == 1;
     const QString number = right && !s.numberHeadRight.isEmpty() ? s.numberHeadRight : s.numberHead;
     c.push_back({QStringLiteral("Label3(%1)").arg(half * 20), Kind::Label, number, x - 60,
-                 s.top - 480, 580, 480, kSong, 8});
-    x += 520;
+                 s.top - 480, s.numberWidth + 60, 480, kSong, 8});
+    x += s.numberWidth;
     for (size_t col = 0; col < s.columns.size(); ++col) {
       const TableColumn& t = s.columns[col];
       const bool own = right && col < s.head2Right.size() && !s.head2Right[col].isEmpty();
@@ -236,8 +319,8 @@ std::vector<Control> TableControls(const TableSpec& s) {
   }
   for (int k = s.first; k < s.first + capacity; ++k) {
     const RowPlace at = PlaceOf(s, k);
-    c.push_back({Cell("Label1", k), Kind::Label, "", at.x, at.y, 500, s.pitch, kSong, 9});
-    double x = at.x + 520;
+    c.push_back({Cell("Label1", k), Kind::Label, "", at.x, at.y, s.numberWidth - 20, s.pitch, kSong, 9});
+    double x = at.x + s.numberWidth;
     for (const TableColumn& t : s.columns) {
       if (k >= t.firstRow) {
         c.push_back({Cell(t.box, k), Kind::TextBox, "", x, at.y, t.width, s.pitch, kSong, 9,
@@ -307,7 +390,6 @@ bool TableDialog::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-QString Sec(int k) { return QStringLiteral("第 %1 ").arg(k); }
 
 // Where the rows of a table dialog stand (twips) and what heads its row numbers.
 struct Grid {
@@ -337,6 +419,8 @@ TableSpec Table(const Project& p, const QString& name, const QString& caption,
   s.split = p.IsSplit();
   s.fill = p.Mode == 1 || (style.fillOnRetry && p.Retry == 1);
   s.missing = style.missing;
+  s.headingSize = style.headingSize;
+  s.headingBold = style.headingBold;
   return s;
 }
 
@@ -348,12 +432,11 @@ std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& styl
   s.note = " 本表在校对时,各断面的级数不能修改。";
   s.lockAll = p.Mode != 0;
   s.fill = s.fill || p.Mode != 0;
-  const Int mn = p.MN;
-  s.columns = {{"Text0", "水位级数", "(由 0 起计,整数)", 1400, false, 0, [&p, mn](int k) {
-                  return BoxField::OfCount(Sec(k) + "断面的级数", &p.M[k], [mn](long v) {
-                    return v < 0 || v > mn ? QStringLiteral("不在 0 至 MN=%1 之间").arg(mn)
-                                           : QString();
-                  });
+  s.columns = {{"Text0", "水位级数", "(由 0 起计,整数)", 1400, false, 0, [&p, style](int k) {
+                  BoxField f = BoxField::OfCount(Sec(k) + "断面的级数", &p.M[k], {});
+                  if (p.Mode == 0)  // the check walk locks the counts
+                    f.refuse = [&p, k, style](double m) { return LevelCountRefusal(p, k, m, style); };
+                  return f;
                 }}};
   return std::make_unique<TableDialog>(s, p.Retry);
 }
@@ -362,19 +445,23 @@ std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1C", "输入或校对", "输入(或校对)各断面(河段)基本数据", 11790, 7095,
                       p.N + 1, {20, 960, 240, 5800, true, "断面      号 I"}, style);
   s.numberHeadRight = style.reachNumberHeadRight;
+  s.numberWidth = 1200;  // its number heading stands on one line
   s.note = "0 断面与1断面之间是第1河段，其河段有关资料在1断面栏，其余照此类推。";
-  auto real = [&p](const char* what, std::vector<Real> Project::*v) {
-    return [&p, what, v](int k) {
-      return BoxField::OfReal(Sec(k) + what, &(p.*v)[k]);
+  using Refusal = QString (*)(int, double);
+  auto real = [&p](const char* what, std::vector<Real> Project::*v, Refusal refuse = nullptr) {
+    return [&p, what, v, refuse](int k) {
+      BoxField f = BoxField::OfReal(Sec(k) + what, &(p.*v)[k]);
+      if (refuse) f.refuse = [refuse, k](double x) { return refuse(k, x); };
+      return f;
     };
   };
   s.columns = {
       {"Text0", " 断面地点 ", "(不超过六个汉字)", 1500, false, 0,
        [&p](int k) { return BoxField::OfText(Sec(k) + "断面的地点", &p.AA2[k]); }},
-      {"Text1", "河段长", "  米", 800, false, 1, real("河段的长度", &Project::L)},
-      {"Text2", " 流  量", " (秒立米)", 800, false, 1, real("河段的流量", &Project::Q)},
-      {"Text3", "主槽率", "", 700, false, 1, real("河段的主粗率", &Project::N0)},
-      {"Text4", "边槽率", "", 700, true, 1, real("河段的边粗率", &Project::NL)}};
+      {"Text1", "河段长", "  米", 780, false, 1, real("河段的长度", &Project::L, ReachLengthRefusal)},
+      {"Text2", " 流  量", " (秒立米)", 780, false, 1, real("河段的流量", &Project::Q)},
+      {"Text3", "主槽率", "", 620, false, 1, real("河段的主粗率", &Project::N0, MainRoughnessRefusal)},
+      {"Text4", "边槽率", "", 620, true, 1, real("河段的边粗率", &Project::NL, SideRoughnessRefusal)}};
   auto dialog = std::make_unique<TableDialog>(s, p.Retry);
   // Row 0 has no reach: its reach columns are coloured labels that say where reach 1 goes.
   dialog->SetText(Cell("Text0", 0), Q(p.AA2[0]));
@@ -400,15 +487,25 @@ std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogSty
                       std::min(p.Top(section), kDialogLevels - 1) + 1,
                       {15, 1080, 360, 4700, true, " 编  号\n   J"}, style);
   s.headingName = "Label4";
-  auto level = [&p, section](const char* what, LevelTable Project::*t) {
-    return [&p, section, what, t](int k) {
-      return BoxField::OfReal(Sec(section) + QStringLiteral("断面第 %1").arg(k) + what,
-                              &(p.*t)(section, k));
+  using Refusal = std::function<QString(int k, double v)>;
+  auto level = [&p, section](const char* what, LevelTable Project::*t, Refusal refuse) {
+    return [&p, section, what, t, refuse](int k) {
+      BoxField f = BoxField::OfReal(Sec(section) + QStringLiteral("断面第 %1").arg(k) + what,
+                                    &(p.*t)(section, k));
+      f.refuse = [refuse, k](double v) { return refuse(k, v); };
+      return f;
     };
   };
-  s.columns = {{"Text0", " 高  程", "Z(J)   米", 1100, false, 0, level("级的高程", &Project::Z)},
-               {"Text1", " 主槽宽", "BY(J)  米", 1100, false, 0, level("级的主槽宽", &Project::BY)},
-               {"Text2", "边槽宽   米", "", 1100, true, 0, level("级的边槽宽", &Project::BL)}};
+  const Refusal z = [&p, section](int k, double v) { return ElevationRefusal(p, section, k, v); };
+  const Refusal by = [&p, section, style](int k, double v) {
+    return MainWidthRefusal(p, section, k, v, style);
+  };
+  const Refusal bl = [&p, section, style](int k, double v) {
+    return SideWidthRefusal(p, section, k, v, style);
+  };
+  s.columns = {{"Text0", " 高  程", "Z(J)   米", 1100, false, 0, level("级的高程", &Project::Z, z)},
+               {"Text1", " 主槽宽", "BY(J)  米", 1100, false, 0, level("级的主槽宽", &Project::BY, by)},
+               {"Text2", "边槽宽   米", "", 1100, true, 0, level("级的边槽宽", &Project::BL, bl)}};
   s.head2Right = {style.levelHeadRight};
   return std::make_unique<TableDialog>(s, p.Retry);
 }
@@ -417,7 +514,9 @@ std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style) {
   TableSpec s = Table(p, "Form1E", "输入或校对", "输入(或校对)各断面起点下面积", 6945, 6480,
                       p.N + 1, kSections, style);
   s.columns = {{"Text0", "起点水位以下面积", " (平米)", 1400, false, 0, [&p](int k) {
-                  return BoxField::OfReal(Sec(k) + "断面起点以下的面积", &p.Wy(k, 0));
+                  BoxField f = BoxField::OfReal(Sec(k) + "断面起点以下的面积", &p.Wy(k, 0));
+                  f.refuse = [k](double v) { return AreaRefusal(k, v); };
+                  return f;
                 }}};
   return std::make_unique<TableDialog>(s, p.Retry);
 }

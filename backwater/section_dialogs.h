@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backwater/model.h"
+#include "backwater/prompts.h"
 #include "platform/form.h"
 
 namespace backwater {
@@ -27,6 +28,9 @@ struct BoxField {
   std::function<QString(long)> range = {};
   // The words after the box's name when it is empty.
   QString missing = QStringLiteral("未输入，现用 0 代替，请改正！");
+  // What the data check before a computation would refuse in the number (a count: in its
+  // whole number), in that check's words; empty when it can stand.
+  NumberCheck refuse = {};
 
   static BoxField OfText(const QString& what, std::string* text);
   static BoxField OfReal(const QString& what, backwater::Real* real, const QString& trailing = {});
@@ -51,7 +55,25 @@ struct DialogStyle {
   // Headings of the right half of the reach table (its number column) and of the level table
   // (the second line over the elevations) where they differ from the left half's ("": the same).
   QString reachNumberHeadRight, levelHeadRight;
+  // The least top level number of a section above the mouth (its computation interpolates
+  // through that many levels and one more), and whether every level above level 0 needs a width.
+  int minTop = 1;
+  bool levelWidthNeeded = false;
+  // The table dialogs' headings: size in points and bold.
+  double headingSize = 12;
+  bool headingBold = false;
 };
+
+// What the data check before a computation refuses, said where the value is typed, in that
+// check's words (empty when the value can stand). `m`, `z`, `w` are the typed values.
+QString LevelCountRefusal(const Project& p, int i, double m, const DialogStyle& style);
+QString ReachLengthRefusal(int k, double v);
+QString MainRoughnessRefusal(int k, double v);
+QString SideRoughnessRefusal(int k, double v);  // asked only when the channel is split
+QString ElevationRefusal(const Project& p, int i, int j, double z);
+QString MainWidthRefusal(const Project& p, int i, int j, double w, const DialogStyle& style);
+QString SideWidthRefusal(const Project& p, int i, int j, double w, const DialogStyle& style);
+QString AreaRefusal(int i, double v);
 
 // Form1A "输入或校对窗口": project name, N, MN, A, C1, Z0, L0.
 class HeaderDialog : public platform::Form {
@@ -80,6 +102,9 @@ struct TableColumn {
 struct TableSpec {
   QString name, caption, heading;
   QString headingName = "Label5";  // the heading label's control name
+  double headingSize = 12;         // its type: size in points and bold
+  bool headingBold = false;
+  double numberWidth = 520;        // the row-number column, twips
   int first = 0;              // the number of the first row (the spans of a structure start at 1)
   QString numberHead;         // heading over the row numbers
   QString numberHeadRight;    // the same in the right half, where it differs ("": as the left)

@@ -7,6 +7,7 @@
 #include "backwater/prompts.h"
 #include "backwater/section_dialogs.h"
 #include "platform/ui.h"
+#include "shell/dialogcancel.h"
 
 namespace backwater {
 
@@ -16,19 +17,16 @@ const QString kTitle = QStringLiteral("输入或校对框");
 
 QString Of(int i) { return QString::number(i); }
 
-void LevelCountsBeyond(Project& p) {
+void LevelCountsBeyond(Project& p, const DialogStyle& style) {
   for (int i = kDialogSections; i <= p.N; ++i) {
     if (p.Mode == 1) {
       platform::TheUi().Message("第 " + Of(i) + " 断面的级数   M( " + Of(i) + " )=" +
                                 QString::fromStdString(common::TextNum(p.M[i])));
       continue;
     }
-    const Int mn = p.MN;
     p.M[i] = static_cast<Real>(AskWhole(
         "以下输入或校对第 " + Of(i) + " 断面级数   M( " + Of(i) + " )=", kTitle, p.Top(i),
-        [mn](double v) {
-          return v < 0 || v > mn ? QStringLiteral("级数须在 0 至 MN=%1 之间").arg(mn) : QString();
-        }));
+        [&p, i, &style](double v) { return LevelCountRefusal(p, i, v, style); }));
   }
 }
 
@@ -38,25 +36,32 @@ void ReachesBeyond(Project& p, const WalkOptions& o) {
     p.AA2[i] = AskName("输入或校对第 " + n + " 断面地点(不超过六个汉字)   " + o.placeSymbol + "( " +
                            n + " )=",
                        kTitle, p.AA2[i]);
-    p.L[i] = AskReal("输入或校对第 " + n + " 段长度 (单位:米)     L( " + n + " )=", kTitle, p.L[i]);
+    auto of = [i](QString (*refuse)(int, double)) {
+      return [i, refuse](double v) { return refuse(i, v); };
+    };
+    p.L[i] = AskReal("输入或校对第 " + n + " 段长度 (单位:米)     L( " + n + " )=", kTitle, p.L[i],
+                     of(ReachLengthRefusal));
     p.Q[i] = AskReal("第 " + n + " 段流量; (单位:秒立米)  Q( " + n + " )=", kTitle, p.Q[i]);
-    p.N0[i] = AskReal("输入或校对第 " + n + " 段主粗率      N( " + n + " )=", kTitle, p.N0[i]);
+    p.N0[i] = AskReal("输入或校对第 " + n + " 段主粗率      N( " + n + " )=", kTitle, p.N0[i],
+                      of(MainRoughnessRefusal));
     if (p.IsSplit())
-      p.NL[i] = AskReal("输入或校对第 " + n + " 段边粗率           NL( " + n + " )=", kTitle, p.NL[i]);
+      p.NL[i] = AskReal("输入或校对第 " + n + " 段边粗率           NL( " + n + " )=", kTitle, p.NL[i],
+                        of(SideRoughnessRefusal));
   }
 }
 
-void LevelsBeyond(Project& p, int i) {
+void LevelsBeyond(Project& p, int i, const DialogStyle& style) {
   for (int j = kDialogLevels; j <= p.Top(i); ++j) {
     const QString at = "输入或校对第 " + Of(i) + " 断面第 " + Of(j) + " 级水位";
     const QString ij = "( " + Of(i) + " , " + Of(j) + " )=";
-    p.Z(i, j) = AskReal(at + "高程 (单位:米)  Z" + ij, kTitle, p.Z(i, j));
-    p.BY(i, j) = AskReal(at + "主槽宽度 (单位:米)  BY" + ij, kTitle, p.BY(i, j));
-    if (p.IsSplit()) {
-      p.BL(i, j) = AskReal(at + "边槽宽度  (单位:米   BL" + ij, kTitle, p.BL(i, j));
-    } else {
-      p.BL(i, j) = 0;
-    }
+    if (!p.IsSplit()) p.BL(i, j) = 0;
+    p.Z(i, j) = AskReal(at + "高程 (单位:米)  Z" + ij, kTitle, p.Z(i, j),
+                        [&p, i, j](double v) { return ElevationRefusal(p, i, j, v); });
+    p.BY(i, j) = AskReal(at + "主槽宽度 (单位:米)  BY" + ij, kTitle, p.BY(i, j),
+                         [&](double v) { return MainWidthRefusal(p, i, j, v, style); });
+    if (p.IsSplit())
+      p.BL(i, j) = AskReal(at + "边槽宽度  (单位:米   BL" + ij, kTitle, p.BL(i, j),
+                           [&](double v) { return SideWidthRefusal(p, i, j, v, style); });
   }
 }
 
@@ -64,10 +69,21 @@ void AreasBeyond(Project& p) {
   for (int i = kDialogSections; i <= p.N; ++i)
     p.Wy(i, 0) = AskReal("输入或校对第 " + Of(i) + " 断面起点水位以下的断面积 (单位:平米)    Wy( " +
                              Of(i) + " , " + " 0)=",
-                         QStringLiteral("输入或校对校对框"), p.Wy(i, 0));
+                         QStringLiteral("输入或校对校对框"), p.Wy(i, 0),
+                         [i](double v) { return AreaRefusal(i, v); });
 }
 
 }  // namespace
+
+bool Walked(const std::function<void()>& walk) {
+  try {
+    walk();
+    return true;
+  } catch (const WalkCancelled&) {
+    shell::SayWalkCancelled();
+    return false;
+  }
+}
 
 void RunSectionWalk(Project& p, const WalkOptions& o) {
   const Project before = p;
@@ -80,7 +96,7 @@ void RunSectionWalk(Project& p, const WalkOptions& o) {
   }
   ShowUntilDone(p, [&p, &o] { return MakeLevelCounts(p, o.style); });
   if (p.Mode == 1) p.M = before.M;
-  LevelCountsBeyond(p);
+  LevelCountsBeyond(p, o.style);
   if (p.Mode == 0) {
     const auto answer = platform::TheUi().Message(QStringLiteral("是否要分开主边槽"),
                                                   platform::YesNo, platform::Question);
@@ -91,7 +107,7 @@ void RunSectionWalk(Project& p, const WalkOptions& o) {
   ReachesBeyond(p, o);
   for (int i = 0; i <= p.N; ++i) {
     ShowUntilDone(p, [&p, &o, i] { return MakeLevels(p, i, o.style); });
-    LevelsBeyond(p, i);
+    LevelsBeyond(p, i, o.style);
   }
   ShowUntilDone(p, [&p, &o] { return MakeAreas(p, o.style); });
   AreasBeyond(p);

@@ -6,6 +6,7 @@
 #include "backwater/add_level.h"
 #include "backwater/project_file.h"
 #include "backwater/prompts.h"
+#include "backwater/walk.h"
 #include "backwater_bridges/app.h"
 #include "backwater_bridges/project_file.h"
 #include "backwater_bridges/window_texts.h"
@@ -134,12 +135,18 @@ void PelliskApp::AddLevel() {
   if (!RequireProject()) return;
   Project work = p_;
   Real height = 0;
-  int section = section_;
-  do {
-    AddOneLevel(work, &section, &height);
-  } while (TheUi().Message(Q(text::kAnotherSection), platform::YesNo, platform::NoIcon, kChoice) ==
-           platform::Yes);
+  int section = backwater::ProposedSection(work, section_);
+  const bool raised = backwater::Walked([&] {
+    do {
+      AddOneLevel(work, &section, &height);
+    } while (TheUi().Message(Q(text::kAnotherSection), platform::YesNo, platform::NoIcon,
+                             kChoice) == platform::Yes);
+  });
   section_ = p_.N + 1;
+  if (!raised) {
+    main_.Page().Cls();  // the tool's lines go with it
+    return;
+  }
   if (TheUi().Message(Q(text::kNewName), platform::YesNo, platform::NoIcon, kChoice) ==
       platform::Yes) {
     const auto path = TheUi().SaveFile(QString::fromUtf8(backwater::kFileFilter));

@@ -12,6 +12,7 @@
 #include "backwater/project_file.h"
 #include "backwater/schematic.h"
 #include "backwater/viewer_pages.h"
+#include "backwater/walk.h"
 #include "backwater_bridges/help_text.h"
 #include "backwater_bridges/pictures.h"
 #include "backwater_bridges/profile.h"
@@ -190,7 +191,7 @@ void PelliskApp::New() {
   if (!path || path->isEmpty()) return;
   Project work;
   work.Mode = 0;
-  RunWalk(work, [this] { CloseSchematic(); });
+  if (!backwater::Walked([&] { RunWalk(work, [this] { CloseSchematic(); }); })) return;
   work.FilePath = path->toStdString();
   const bool saved = SaveTo(work.FilePath, work);
   p_ = work;
@@ -232,7 +233,7 @@ void PelliskApp::Check() {
   if (!RequireProject()) return;
   Project work = p_;
   work.Mode = 1;
-  RunWalk(work, [this] { CloseSchematic(); });
+  if (!backwater::Walked([&] { RunWalk(work, [this] { CloseSchematic(); }); })) return;
   const bool saved = SaveTo(work.FilePath, work);
   p_ = work;
   p_.RunOK = 0;

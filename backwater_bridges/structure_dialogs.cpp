@@ -46,6 +46,14 @@ QString Between(long v, long low, long high) {
   return v < low || v > high ? QStringLiteral("不在 %1 至 %2 之间").arg(low).arg(high) : QString();
 }
 
+QString StructureAt(int ii) { return QStringLiteral("第 %1 座栏河建筑物").arg(ii); }
+
+// "…的流量系数 M=-0.3 不能为负数": the value named by its symbol.
+QString Negative(const QString& what, double v) {
+  return v < 0 ? what + "=" + QString::fromStdString(common::TextNum(v)) + QStringLiteral(" 不能为负数")
+               : QString();
+}
+
 void ConnectButtons(platform::Form* form, std::function<void()> ok) {
   QObject::connect(form->Get<QPushButton>("Command1"), &QPushButton::clicked, form, std::move(ok));
   QObject::connect(form->Get<QPushButton>("Command2"), &QPushButton::clicked, form,
@@ -107,12 +115,19 @@ std::vector<Control> StructureControls(int ii) {
 
 }  // namespace
 
+QString SpanWidthRefusal(int ii, int c, double v) {
+  return Negative(StructureAt(ii) + QStringLiteral("的第 %1 跨宽度 B").arg(c), v);
+}
+
 backwater::DialogStyle PelliskStyle() {
   backwater::DialogStyle s;
   s.missing = kMissing;
   s.fillOnRetry = false;
   s.reachNumberHeadRight = QStringLiteral("断面      号I");
   s.levelHeadRight = QStringLiteral("Z(J)  米");
+  s.minTop = 2;
+  s.levelWidthNeeded = true;
+  s.headingSize = 14.25;
   return s;
 }
 
@@ -174,9 +189,23 @@ StructureDialog::StructureDialog(Project& p, int ii, QWidget* parent)
 
 std::vector<BoxField> StructureDialog::Fields() {
   const long n = p_.N, mcc = p_.MCC;
-  return {Count(text::kN4Missing, &p_.N4[ii_], [n](long v) { return Between(v, 0, n); }),
-          RealBox(text::kMMMissing, &p_.MM[ii_]), RealBox(text::kEE1Missing, &p_.EE1[ii_]),
-          Count(text::kCCMissing, &p_.CC[ii_], [mcc](long v) { return Between(v, 0, mcc); })};
+  const QString at = StructureAt(ii_);
+  std::vector<BoxField> f = {
+      Count(text::kN4Missing, &p_.N4[ii_], {}), RealBox(text::kMMMissing, &p_.MM[ii_]),
+      RealBox(text::kEE1Missing, &p_.EE1[ii_]),
+      Count(text::kCCMissing, &p_.CC[ii_], [mcc](long v) { return Between(v, 0, mcc); })};
+  f[0].refuse = [at, n](double v) {
+    return v < 0 || v > n ? at + QStringLiteral("所在的断面号 %1 不在 0 至 N=%2 之间").arg(v).arg(n)
+                          : QString();
+  };
+  f[1].refuse = [at](double v) { return Negative(at + "的流量系数 M", v); };
+  f[2].refuse = [at](double v) { return Negative(at + "的侧收缩系数 EE1", v); };
+  if (p_.Mode == 0)  // the check walk locks the span count
+    f[3].refuse = [at, mcc](double v) {
+      return v < 1 || v > mcc ? at + QStringLiteral("的跨数 %1 须在 1 至 MCC=%2 之间").arg(v).arg(mcc)
+                              : QString();
+    };
+  return f;
 }
 
 void StructureDialog::Ok() {
@@ -214,16 +243,20 @@ std::unique_ptr<backwater::TableDialog> MakeSpans(Project& p, int ii, QWidget* p
   s.numberHead = Q(text::kSpanHead1) + "\n" + Q(text::kSpanHead2);
   s.fill = p.Mode == 1;
   s.missing = kMissing;
-  auto span = [&p, ii](const char* message, backwater::LevelTable Project::*t) {
-    return [&p, ii, message, t](int c) {
-      return BoxField::OfReal(Q(text::kSpanMissing1) + QString::number(c) + What(message),
-                              &(p.*t)(ii, c));
+  s.headingSize = 15.75;
+  s.headingBold = true;
+  auto span = [&p, ii](const char* message, backwater::LevelTable Project::*t, bool width) {
+    return [&p, ii, message, t, width](int c) {
+      BoxField f = BoxField::OfReal(Q(text::kSpanMissing1) + QString::number(c) + What(message),
+                                    &(p.*t)(ii, c));
+      if (width) f.refuse = [ii, c](double v) { return SpanWidthRefusal(ii, c, v); };
+      return f;
     };
   };
   s.columns = {{"Text0", Q(text::kWidthHead1), Q(text::kWidthHead2), 1100, false, 1,
-                span(text::kWidthMissing, &Project::B)},
+                span(text::kWidthMissing, &Project::B, true)},
                {"Text1", Q(text::kBottomHead1), Q(text::kBottomHead2), 2300, false, 1,
-                span(text::kBottomMissing, &Project::D)}};
+                span(text::kBottomMissing, &Project::D, false)}};
   return std::make_unique<backwater::TableDialog>(s, p.Retry, parent);
 }
 

@@ -45,6 +45,9 @@ class StructureDialog : public platform::Form {
 // Form1H "输入或校对窗口": spans 1 to min(CC(ii), 30) of structure ii.
 std::unique_ptr<backwater::TableDialog> MakeSpans(Project& p, int ii, QWidget* parent = nullptr);
 
+// A negative width of span c of structure ii, in the data check's words ("" when it can stand).
+QString SpanWidthRefusal(int ii, int c, double v);
+
 // Spans the table holds; the walk asks for the others one value at a time.
 constexpr int kDialogSpans = 30;
 

@@ -26,7 +26,8 @@ void SpansBeyond(Project& p, int ii) {
                          QString::number(c);
     const QString tail = QString::number(ii) + Q(text::kSpanPrompt4) + QString::number(c) +
                          Q(text::kSpanPrompt5);
-    p.B(ii, c) = backwater::AskReal(head + Q(text::kWidthPrompt3) + tail, title, p.B(ii, c));
+    p.B(ii, c) = backwater::AskReal(head + Q(text::kWidthPrompt3) + tail, title, p.B(ii, c),
+                                    [ii, c](double v) { return SpanWidthRefusal(ii, c, v); });
     p.D(ii, c) = backwater::AskReal(head + Q(text::kBottomPrompt3) + tail, title, p.D(ii, c));
   }
 }

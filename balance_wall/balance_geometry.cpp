@@ -23,6 +23,7 @@ struct BalanceSheet : SectionSheet {
     TW = cell.TW, TH = cell.TH;
     const float sheetTop = SheetTop(DY, TH);
     g.Scale(0, sheetTop, WS + 3 * DX, HS + 3 * DY - sheetTop);
+    g.MeasureBy(TW, TH, printer);
     g.FontName("宋体");
   }
 

@@ -1,6 +1,7 @@
 // The drawing-step list of a sheet: the builder, a readable listing and the finiteness check.
 #include "common/drawlist.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,7 +18,16 @@ Step& List::Push(Step::Kind kind) {
 void List::Scale(double left, double top, double width, double height) {
   Step& s = Push(Step::Scale);
   s.x = left; s.y = top; s.x2 = width; s.y2 = height;
+  room_->scaled = true;
+  room_->left = left; room_->top = top; room_->width = width; room_->height = height;
 }
+
+void List::Cell(double width, double height) {
+  room_->cellWidth = width;
+  room_->cellHeight = height;
+}
+
+void List::OnPage(const Page& page) { room_->page = page; }
 
 void List::Cls() {
   Push(Step::Cls);
@@ -28,7 +38,10 @@ void List::Color(int rgb) { Push(Step::ForeColor).color = rgb; }
 void List::Width(double pixels) { Push(Step::DrawWidth).number = pixels; }
 void List::Style(LineStyle style) { Push(Step::DrawStyle).value = static_cast<int>(style); }
 void List::FontName(const std::string& name) { Push(Step::FontName).text = name; }
-void List::FontSize(double points) { Push(Step::FontSize).number = points; }
+void List::FontSize(double points) {
+  Push(Step::FontSize).number = points;
+  room_->points = points;
+}
 void List::Bold(bool on) { Push(Step::FontBold).value = on ? 1 : 0; }
 void List::Underline(bool on) { Push(Step::FontUnderline).value = on ? 1 : 0; }
 
@@ -57,9 +70,10 @@ void List::Point(double x, double y, int color) {
 }
 
 void List::Text(double x, double y, const std::string& text) {
+  const TextPlace at = PlaceText(*room_, x, y, text);
   Step& s = Push(Step::Text);
-  s.x = x; s.y = y; s.text = text;
-  cx_ = x; cy_ = y;
+  s.x = at.x; s.y = at.y; s.x2 = at.farX; s.y2 = at.farY; s.text = text;
+  cx_ = at.x; cy_ = at.y;
 }
 
 void List::Print(const std::string& text, bool newLine) {
@@ -88,6 +102,81 @@ void List::EndDoc() {
 }
 
 void List::Pause(const std::string& message) { Push(Step::Pause).text = message; }
+
+namespace {
+
+// One line of a text: a character of one byte takes one cell, any other (a double-byte
+// character of the programs' code page) two; blanks at the end print nothing.
+int LineCells(const std::string& line) {
+  size_t end = line.size();
+  while (end > 0 && line[end - 1] == ' ') --end;
+  int cells = 0;
+  for (size_t i = 0; i < end; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c < 0x80) ++cells;
+    else if (c >= 0xC0) cells += 2;  // the lead byte of a UTF-8 sequence
+  }
+  return cells;
+}
+
+std::vector<std::string> LinesOfText(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '\n') lines.emplace_back();
+    else if (c != '\r') lines.back() += c;
+  }
+  return lines;
+}
+
+// Where a text of `extent` starting at `start` stands within [low, high]: moved in just far
+// enough when it leaves on one side; at `low` when it is longer than the room. A text that
+// reaches an edge only by the rounding of its cells fits.
+double Inside(double start, double extent, double low, double high) {
+  const double slack = 1e-9 * (high - low);
+  if (extent > high - low + slack) return low;
+  if (start < low - slack) return low;
+  if (start + extent > high + slack) return high - extent;
+  return start;
+}
+
+}  // namespace
+
+int TextCells(const std::string& text) {
+  int widest = 0;
+  for (const std::string& line : LinesOfText(text)) widest = std::max(widest, LineCells(line));
+  return widest;
+}
+
+int TextLines(const std::string& text) { return static_cast<int>(LinesOfText(text).size()); }
+
+TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string& text) {
+  TextPlace at{x, y, x, y};
+  const bool measured = room.scaled && room.cellWidth > 0 && room.cellHeight > 0 &&
+                        room.width != 0 && room.height != 0;
+  for (double v : {x, y, room.left, room.top, room.width, room.height, room.cellWidth,
+                   room.cellHeight, room.points})
+    if (!std::isfinite(v)) return at;
+  if (!measured) return at;
+  // On paper a character is as large as its type, whatever the sheet's cell.
+  double across = room.cellWidth, down = room.cellHeight;
+  if (room.page.width > 0 && room.page.height > 0) {
+    across = std::max(across, 0.5 * room.points * std::abs(room.width) / room.page.width);
+    down = std::max(down, room.points * std::abs(room.height) / room.page.height);
+  }
+  const double width = TextCells(text) * across, height = TextLines(text) * down;
+  // The scale's axes may run either way; a text runs to the right and down on the surface.
+  const double sx = room.width > 0 ? 1 : -1, sy = room.height > 0 ? 1 : -1;
+  const double left = std::min(room.left, room.left + room.width);
+  const double top = std::min(room.top, room.top + room.height);
+  const double lowX = sx > 0 ? x : x - width, lowY = sy > 0 ? y : y - height;
+  const double movedX = Inside(lowX, width, left, left + std::abs(room.width));
+  const double movedY = Inside(lowY, height, top, top + std::abs(room.height));
+  if (movedX != lowX) at.x = sx > 0 ? movedX : movedX + width;
+  if (movedY != lowY) at.y = sy > 0 ? movedY : movedY + height;
+  at.farX = at.x + sx * width;
+  at.farY = at.y + sy * height;
+  return at;
+}
 
 namespace {
 
@@ -194,6 +283,25 @@ bool AllFinite(const std::vector<Step>& steps) {
       return false;
   }
   return true;
+}
+
+std::vector<Step> TextsOffSheet(const std::vector<Step>& steps) {
+  std::vector<Step> off;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  for (const Step& s : steps) {
+    if (s.kind == Step::Scale) {
+      left = std::min(s.x, s.x + s.x2), right = std::max(s.x, s.x + s.x2);
+      top = std::min(s.y, s.y + s.y2), bottom = std::max(s.y, s.y + s.y2);
+    }
+    if (s.kind != Step::Text || TextCells(s.text) == 0) continue;
+    const double slack = 1e-6 * std::max(right - left, bottom - top);
+    const bool measured = s.x2 != s.x && s.y2 != s.y;
+    const bool inside = std::min(s.x, s.x2) >= left - slack &&
+                        std::max(s.x, s.x2) <= right + slack &&
+                        std::min(s.y, s.y2) >= top - slack && std::max(s.y, s.y2) <= bottom + slack;
+    if (!measured || !inside) off.push_back(s);
+  }
+  return off;
 }
 
 std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind) {

@@ -39,7 +39,8 @@ struct Step {
     LineTo,         // from the current point to (x, y) in color; the end becomes current
     LineBy,         // from the current point by the offset (x, y) in color; the end becomes current
     Point,          // a point at (x, y) in color, as large as the line width; it becomes current
-    Text,           // CurrentX = x, CurrentY = y, then the text printed there with a line break
+    Text,           // CurrentX = x, CurrentY = y, then the text printed there with a line break;
+                    // (x2, y2): its far corner as the list measured it (x, y when it could not)
     Print,          // the text at the current text position; value 1: a line break after it,
                     // 0: the position stays on the line, just past the text
     Circle,         // centre (x, y), radius number (in x units), color
@@ -57,6 +58,43 @@ struct Step {
   std::string text;
 };
 
+// The printable part of a printed page, in points: the sheet's scale is drawn onto it, and
+// its texts are printed there in their own size, a character cell half the font's size across
+// and the font's size down. Width 0: the target has no page beyond the sheet's scale (the
+// window).
+struct Page {
+  double width = 0, height = 0;
+};
+// The printer's paper, A4 portrait (595 × 842 points), with the margin it cannot print on.
+inline constexpr double kA4Width = 595, kA4Height = 842, kPrinterMargin = 10;
+inline constexpr Page kA4Portrait{kA4Width - 2 * kPrinterMargin, kA4Height - 2 * kPrinterMargin};
+
+// What the list keeps to hold every text on its sheet: the area of the last scale, the
+// sheet's character cell (0: none set, texts are then not measured), the font size in force
+// and the printed page of the target.
+struct TextRoom {
+  bool scaled = false;
+  double left = 0, top = 0, width = 0, height = 0;
+  double cellWidth = 0, cellHeight = 0;
+  double points = 9;  // the surfaces start with 9-point type
+  Page page;
+};
+
+// Where a text is printed so that it stays on the sheet: its extent is its character cells
+// (a double-byte character two, blanks at its end none) by the sheet's cell, on a printed page
+// never less than its own type takes there. A text that would start or end outside the area
+// of the scale is moved inside just far enough along the axis where it leaves; one longer than
+// the sheet starts at its left or top edge. A text that fits stays where it is. `far` is the
+// text's far corner at the place returned. Without a scale or a cell the text stays put.
+struct TextPlace {
+  double x = 0, y = 0, farX = 0, farY = 0;
+};
+TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string& text);
+
+// The character cells a text takes across (the widest of its lines) and its lines.
+int TextCells(const std::string& text);
+int TextLines(const std::string& text);
+
 // One sheet: the steps to replay, or why it cannot be drawn at all (a message for a box titled
 // "出错窗口"; nothing is cleared, drawn or printed then).
 struct Sheet {
@@ -64,16 +102,25 @@ struct Sheet {
   bool ok = true;
   std::string message;
   std::vector<Step> steps;
+  TextRoom room;  // kept by the lists that build the steps
 };
 
 // Builds a step list, keeping the current point the way the surfaces will (lines, line-to and
-// line-by end there, points set it, Cls and EndDoc reset it to (0, 0)). A printed text moves the
+// line-by end there, points set it, Cls and EndDoc reset it to (0, 0)), and keeping every text
+// on the sheet (PlaceText) once the sheet has told it its character cell and its page. A printed text moves the
 // surface's current point by the font's measure, which no list can know: a sheet sets its
 // position before each text and never draws a line-to or line-by straight after one.
 class List {
  public:
-  explicit List(std::vector<Step>* out) : out_(out) {}
-  explicit List(Sheet* sheet) : out_(&sheet->steps) {}
+  explicit List(std::vector<Step>* out) : out_(out), room_(&own_) {}
+  explicit List(Sheet* sheet) : out_(&sheet->steps), room_(&sheet->room) {}
+  List(const List&) = delete;
+  List& operator=(const List&) = delete;
+
+  // The sheet's character cell, by which its texts are measured, and the printed page of the
+  // target (none on the window). They hold until set again; steps carry neither.
+  void Cell(double width, double height);
+  void OnPage(const Page& page);
 
   void Scale(double left, double top, double width, double height);
   void Cls();
@@ -98,10 +145,13 @@ class List {
 
   std::pair<double, double> Current() const { return {cx_, cy_}; }
   std::vector<Step>& Steps() { return *out_; }
+  const TextRoom& Room() const { return *room_; }
 
  private:
   Step& Push(Step::Kind kind);
   std::vector<Step>* out_;
+  TextRoom own_;
+  TextRoom* room_;
   double cx_ = 0, cy_ = 0;
 };
 
@@ -111,6 +161,10 @@ std::string Listing(const std::vector<Step>& steps);
 
 // True when every coordinate, size and width of every step is a finite number.
 bool AllFinite(const std::vector<Step>& steps);
+
+// The texts of a list (with printed characters) that are not known to lie inside the area of
+// the scale in force: measured off it, or not measured at all (for tests and checks).
+std::vector<Step> TextsOffSheet(const std::vector<Step>& steps);
 
 // The steps of one kind, in order (for tests and checks).
 std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind);

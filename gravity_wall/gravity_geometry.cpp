@@ -22,6 +22,7 @@ struct GravitySheet : SectionSheet {
     TW = cell.TW, TH = cell.TH;
     const float sheetTop = SheetTop(DY, TH);
     g.Scale(0, sheetTop, WS + 5 * DX, HS + 5 * DY - sheetTop);
+    g.MeasureBy(TW, TH, printer);
     g.FontName("宋体");
   }
 

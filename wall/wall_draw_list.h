@@ -16,6 +16,12 @@ class DrawList : public draw::List {
  public:
   explicit DrawList(WallDrawing* d) : draw::List(d), d_(d) {}
 
+  // The character cell the drawing's texts are measured by, and on the printer its page.
+  void MeasureBy(float TW, float TH, bool printer) {
+    Cell(TW, TH);
+    OnPage(printer ? draw::kA4Portrait : draw::Page{});
+  }
+
   // The pen of the check sections: thin red dash-dot lines, labels in 14 pt.
   void SectionPen() {
     Width(1);

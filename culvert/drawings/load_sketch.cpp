@@ -96,7 +96,7 @@ frame::drawings::SymbolRoom BottomSlabRoom(const Frame& f, const Fields& w, cons
 void ThicknessLabels(Sketch& s, const SketchPage& page) {
   PageExtents(s.f, s.w);
   frame::drawings::Scale(s.out, s.w);
-  frame::drawings::SetCell(s.w, page.labelCw, page.labelCh);
+  frame::drawings::SetCell(s.w, page.labelCw, page.labelCh, s.out);
   for (s.I = 1; s.I <= s.f.N; ++s.I)
     for (s.J = 1; s.J <= s.f.P; ++s.J) {
       s.K = s.f.Node(s.I, s.J);

@@ -89,10 +89,18 @@ void Measure(const Frame& f, Fields& w);
 
 // TW = SW / cw, TH = SH / ch: the sheet taken as cw character cells across, ch lines down.
 void SetCell(Fields& w, double cw, double ch);
+// The same, and the list measures the sheet's texts by that cell from here on.
+void SetCell(Fields& w, double cw, double ch, draw::List& out);
+
+// The refusal texts: a frame of no width or height, a sheet too large to scale.
+inline constexpr char kZeroExtentMessage[] =
+    "框架的总跨度或总高度为零(如只有一排柱)，不能按比例绘图。";
+inline constexpr char kNotFiniteMessage[] = "数据过大或有误，图形超出可绘范围，不能绘图。";
 
 // The refusal of a sheet that cannot be scaled: its width or height is 0 (one column row, all
-// storey heights 0) or not a finite number. Empty when the sheet can be drawn.
-std::string CannotDraw(const Fields& w);
+// storey heights 0: `zeroExtent` says so) or not a finite number. Empty when the sheet can be
+// drawn.
+std::string CannotDraw(const Fields& w, const char* zeroExtent = kZeroExtentMessage);
 
 // The user scale of the sheet: origin at the top-left corner, SW across and SH down.
 void Scale(draw::List& out, const Fields& w);
@@ -134,23 +142,28 @@ inline constexpr ChainStyle kPrinterChains{" ########0", 0.8, 2, 0.5, 0};
 double SpanValueTop(const Fields& w, double ground, const ChainStyle& s, double th);
 void Chains(const Frame& f, const Fields& w, Grid& g, const ChainStyle& s, draw::List& out);
 
-// The per-target values every frame sheet shares: line width, outline and chain styles.
+// The per-target values every frame sheet shares: line width, outline and chain styles, and
+// the printed page the sheet's texts must stay on (none on the window).
 struct TargetStyle {
   draw::Target target;
   double drawWidth;
   OutlineStyle outline;
   ChainStyle chains;
+  draw::Page page;
+  const char* zeroExtent = kZeroExtentMessage;  // the program's refusal of a sheet of no extent
 };
-inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline, kWindowChains};
+inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline, kWindowChains,
+                                          {}};
 inline constexpr TargetStyle kPrinterStyle{draw::Target::Printer, 4, kPrinterOutline,
-                                           kPrinterChains};
+                                           kPrinterChains, draw::kA4Portrait};
 
 // How a program measures its sheet: Measure for the frame; the culvert has its own margins.
 using Margins = void (*)(const Frame& f, Fields& w);
 
 // The start of every sheet: sizes the grid, measures the frame, refuses a sheet of zero
 // extent (the Sheet then carries only its message), clears the window when asked, sets the
-// scale, the font "宋体" and the target's line width, and the character cell cw × ch. False
+// scale, the font "宋体" and the target's line width, and the character cell cw × ch (the
+// list keeps the sheet's texts on the target's page by it). False
 // when the sheet cannot be drawn.
 bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, double ch,
                Fields& w, Grid& g, draw::Sheet& sheet, Margins measure = Measure);
@@ -159,8 +172,5 @@ bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, doub
 // then drawn), and ends the document on the printer.
 void CloseSheet(draw::Sheet& sheet);
 
-// The refusal texts.
-extern const char* const kZeroExtentMessage;
-extern const char* const kNotFiniteMessage;
 
 }  // namespace frame::drawings

@@ -81,7 +81,7 @@ namespace {
 
 void Rescale(Sketch& s) {
   Scale(s.out, s.w);
-  SetCell(s.w, 76, 108);
+  SetCell(s.w, 76, 108, s.out);
 }
 
 }  // namespace

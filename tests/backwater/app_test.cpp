@@ -261,7 +261,8 @@ TEST_F(QuarnelTest, AddALevelExample) {
   for (const auto& e : ui.log())
     if (e.kind == "input") inputs << e.ToString();
   EXPECT_EQ(inputs, QStringList({
-                        "input|输入框|输入要加高的断面号数  No=|3|4200|4200",
+                        // after Open: the highest section it can raise, not N + 1
+                        "input|输入框|输入要加高的断面号数  No=|2|4200|4200",
                         "input|输入框|输入要加高的高度(单位：米。最好不超过一米)    height=|0|4200|4200",
                         "input|校对框|校对第1断面第3级加高后最高级的水位高程(单位:米),=|11.5|4200|4200",
                         "input|校对框|校对第1断面第3级提高后最高级的主槽宽度,(框中数值为按下断面比例的默认值,这里可以修改,单位:米)=|26|4200|4200",

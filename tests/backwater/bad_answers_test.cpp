@@ -1,11 +1,13 @@
-// Bad answers in every dialog box and prompt of Quarnel: empty, cancelled, text, a huge number,
-// a negative count, a value that would break the tables. Each gets its message and is asked
-// again; what the engineer then enters is all that stays, in memory and on disk.
+// Bad answers in every dialog box and prompt of Quarnel: empty, text, a huge number, a negative
+// count, a value that would break the tables or that the computation would refuse. Each gets
+// its message and is asked again; what the engineer then enters is all that stays, in memory
+// and on disk. Cancel ends the walk and keeps nothing.
 #include <gtest/gtest.h>
 
 #include "backwater/app.h"
 #include "backwater/project_file.h"
 #include "backwater/walk.h"
+#include "common/messages.h"
 #include "common/textfile.h"
 #include "tests/backwater/fixtures.h"
 #include "tests/backwater/ui_fixtures.h"
@@ -20,6 +22,12 @@ using testing_support::ScriptedUi;
 using testing_support::TempProgramFolder;
 
 std::string Bytes(const QString& path) { return common::ReadBytes(path.toStdString()).value_or("missing"); }
+
+// A project opened in a fresh Quarnel, with the path of its file.
+struct Session : testing::OpenedSession<QuarnelApp> {
+  Session(const Project& p, const QString& name)
+      : OpenedSession(name, [&p](const std::string& f) { return SaveProjectFile(f, p, nullptr); }) {}
+};
 
 // One bad answer typed into a box of a dialog of the check walk.
 struct BoxCase {
@@ -44,34 +52,33 @@ TEST(BadAnswers, DialogBoxesOfTheCheckWalk) {
       {"Form1D", 2, Cell("Text0", 1), "x", "37", "第 2 断面第 1级的高程「x」不是数字，请改正！"},
       {"Form1D", 3, Cell("Text2", 3), "", "16", "第 3 断面第 3级的边槽宽未输入，现用 0 代替，请改正！"},
       {"Form1E", 0, Cell("Text0", 4), "九", "9", "第 4 断面起点以下的面积「九」不是数字，请改正！"},
+      // What the computation would refuse, in the words of its data check.
+      {"Form1C", 0, Cell("Text1", 3), "-400", "400", "第 3 河段的长度 L=-400 不能为负数，请改正！"},
+      {"Form1C", 0, Cell("Text3", 1), "0", "0.033", "第 1 河段的主槽糙率 0 须大于 0，请改正！"},
+      {"Form1C", 0, Cell("Text4", 2), "-0.04", "0.04", "第 2 河段的边槽糙率 -0.04 须大于 0（分开主边槽），请改正！"},
+      {"Form1D", 1, Cell("Text0", 3), "37", "39.5", "第 1 断面第 3 级的高程 37 不高于下一级的 37，各级高程须逐级升高，请改正！"},
+      {"Form1D", 4, Cell("Text2", 0), "-12", "12", "第 4 断面第 0 级的边槽宽 -12 是负数，请改正！"},
+      {"Form1E", 0, Cell("Text0", 0), "-5", "5", "第 0 断面起点水位以下的面积 -5 不能为负数，请改正！"},
   };
   for (const BoxCase& c : cases) {
-    TempProgramFolder folder;
-    ScriptedUi ui;
-    ui.Install();
-    shell::MainWindow main(QuarnelApp::MakeProfile());
-    auto* app = new QuarnelApp(main);
-    const QString path = folder.File("例一.Lia");
-    ASSERT_TRUE(SaveProjectFile(path.toStdString(), p, nullptr));
-    ui.AnswerFile(path);
-    main.Run("mnuOpen");
-    const std::string before = Bytes(path);
+    Session s(p, "例一.Lia");
+    const std::string before = Bytes(s.path);
     const std::pair<const char*, int> walk[] = {{"Form1A", 0}, {"Form1B", 0}, {"Form1C", 0},
                                                 {"Form1D", 0}, {"Form1D", 1}, {"Form1D", 2},
                                                 {"Form1D", 3}, {"Form1D", 4}, {"Form1E", 0}};
     for (const auto& [form, showing] : walk) {
       if (QString(form) != c.form || showing != c.showing) {
-        ui.ExpectForm(form, Fill({}));
+        s.ui.ExpectForm(form, Fill({}));
         continue;
       }
-      ui.ExpectForm(form, Fill({{c.box, c.bad}}));
-      ui.ExpectForm(form, Fill({{c.box, c.good}}));
+      s.ui.ExpectForm(form, Fill({{c.box, c.bad}}));
+      s.ui.ExpectForm(form, Fill({{c.box, c.good}}));
     }
-    main.Run("Data2");
-    EXPECT_TRUE(ui.Messages().contains(c.message)) << c.message.toStdString() << " in\n"
-                                                   << ui.Messages().join("\n").toStdString();
-    EXPECT_EQ(testing::DataOf(app->project()), testing::DataOf(p)) << c.message.toStdString();
-    EXPECT_EQ(Bytes(path), before) << c.message.toStdString();
+    s.main->Run("Data2");
+    EXPECT_TRUE(s.ui.Messages().contains(c.message)) << c.message.toStdString() << " in\n"
+                                                   << s.ui.Messages().join("\n").toStdString();
+    EXPECT_EQ(testing::DataOf(s.app->project()), testing::DataOf(p)) << c.message.toStdString();
+    EXPECT_EQ(Bytes(s.path), before) << c.message.toStdString();
   }
 }
 
@@ -86,8 +93,11 @@ TEST(BadAnswers, CountsOfNew) {
       {"Form1A", "Text2", "-1", "河道断面数 -1 不能为负数，请改正！"},
       {"Form1A", "Text3", "1e6", "所有断面中最多级数 1000000 超出整数范围，请改正！"},
       {"Form1A", "Text2", "-0.6", "河道断面数 -0.6 不能为负数，请改正！"},
-      {"Form1B", Cell("Text0", 1), "-1", "第 1 断面的级数 -1 不在 0 至 MN=1 之间，请改正！"},
-      {"Form1B", Cell("Text0", 0), "2", "第 0 断面的级数 2 不在 0 至 MN=1 之间，请改正！"},
+      {"Form1A", "Text2", "0", "河道断面数 N=0，至少要有一个河段（N 由 1 起），请改正！"},
+      {"Form1A", "Text3", "0", "所有断面中最多级数 MN=0，每个断面至少 2 级（MN 至少为 1），请改正！"},
+      {"Form1B", Cell("Text0", 1), "-1", "第 1 断面的级数 M=-1，须在 1 至 MN=1 之间（每个断面至少 2 级），请改正！"},
+      {"Form1B", Cell("Text0", 0), "2", "第 0 断面的级数 M=2，须在 1 至 MN=1 之间（每个断面至少 2 级），请改正！"},
+      {"Form1B", Cell("Text0", 1), "0", "第 1 断面的级数 M=0，须在 1 至 MN=1 之间（每个断面至少 2 级），请改正！"},
   };
   for (const Case& c : cases) {
     ScriptedUi ui;
@@ -119,8 +129,8 @@ TEST(BadAnswers, CountsOfNew) {
   }
 }
 
-// The prompts beyond the dialogs: a cancelled, empty, textual, huge or out-of-range answer is
-// said (a cancel silently) and asked again.
+// The prompts beyond the dialogs: an empty, textual, huge or out-of-range answer, or one the
+// computation would refuse, is said and asked again.
 TEST(BadAnswers, PromptsOfTheWalk) {
   Project p = testing::Header("长河", 40, 3, 1, 0, 100.5f, kNo);
   p.AA2[0] = "河口";
@@ -137,50 +147,89 @@ TEST(BadAnswers, PromptsOfTheWalk) {
   });
   ui.ExpectForm("Form1A", Fill(testing::HeaderBoxes(p)));
   ui.ExpectForm("Form1B", Fill(testing::CountBoxes(p)));
-  ui.CancelInput("M( 40 )=");
   ui.AnswerInputs({"", "四", "1e39", "-1", "4", "1"});
   ui.AnswerMessage(platform::No, "是否要分开主边槽");
   ui.ExpectForm("Form1C", Fill(testing::ReachBoxes(p)));
-  ui.AnswerInputs({"断\"面", "断面40", "100", "50", "0.03"});
+  ui.AnswerInputs({"断\"面", "断面40", "-100", "100", "50", "0", "0.03"});
   ui.ExpectForm("Form1E", Fill(testing::AreaBoxes(p)));
-  ui.AnswerInputs({"abc", "4"});
+  ui.AnswerInputs({"abc", "-4", "4"});
   Project work;
   RunSectionWalk(work);
   EXPECT_EQ(testing::DataOf(work), testing::DataOf(p));
   EXPECT_EQ(ui.Messages(), QStringList({"未输入数字，请重新输入。", "「四」不是数字，请重新输入。",
                                         "1e39 超出单精度实数的范围，请重新输入。",
-                                        "级数须在 0 至 MN=3 之间，请重新输入。",
-                                        "级数须在 0 至 MN=3 之间，请重新输入。",
+                                        "第 40 断面的级数 M=-1，须在 1 至 MN=3 之间（每个断面至少 2 级），请重新输入。",
+                                        "第 40 断面的级数 M=4，须在 1 至 MN=3 之间（每个断面至少 2 级），请重新输入。",
                                         "是否要分开主边槽",
                                         "地点名称不能含有双引号 \"，请重新输入。",
-                                        "「abc」不是数字，请重新输入。"}));
+                                        "第 40 河段的长度 L=-100 不能为负数，请重新输入。",
+                                        "第 40 河段的主槽糙率 0 须大于 0，请重新输入。",
+                                        "「abc」不是数字，请重新输入。",
+                                        "第 40 断面起点水位以下的面积 -4 不能为负数，请重新输入。"}));
+}
+
+// Cancel in any dialog or prompt of a walk ends it: one message, and the project, its computed
+// flag and its file stay as they were (after New too, whose file is never written).
+TEST(BadAnswers, CancelEndsTheWalkAndKeepsNothing) {
+  const Project example = testing::Example1();
+  const Project wide = testing::Rectangular(44, 100, 0.001, 20, 0.03f, 50, 1);
+  const auto cancel = Fill({}, "Command2");
+  using Case = testing::CancelCase<Project>;
+  const std::vector<Case> cases = {
+      {"Form1A of the check walk", &example, "Data2",
+       [&](ScriptedUi& ui, const QString&) { ui.ExpectForm("Form1A", Fill({{"Text6", "99"}}, "Command2")); }},
+      {"Form1D of section 2 after two good ones", &example, "Data2",
+       [&](ScriptedUi& ui, const QString&) {
+         for (const char* form : {"Form1A", "Form1B", "Form1C", "Form1D", "Form1D"})
+           ui.ExpectForm(form, Fill({}));
+         ui.ExpectForm("Form1D", Fill({{Cell("Text1", 0), "21"}}, "Command2"));
+       }},
+      {"the prompt of the place of section 40", &wide, "Data2",
+       [&](ScriptedUi& ui, const QString&) {
+         for (const char* form : {"Form1A", "Form1B", "Form1C"}) ui.ExpectForm(form, Fill({}));
+         ui.CancelInput("AA2( 40 )=");
+       }},
+      {"the prompt of the level count of section 40 in New", &wide, "mnuNew",
+       [&](ScriptedUi& ui, const QString& newFile) {
+         ui.AnswerFile(newFile);
+         ui.ExpectForm("Form1A", Fill(testing::HeaderBoxes(wide)));
+         ui.ExpectForm("Form1B", Fill(testing::CountBoxes(wide)));
+         ui.AnswerInput("abc", "M( 40 )=");  // a wrong answer is still said and asked again
+         ui.CancelInput("M( 40 )=");
+       }},
+      {"Form1E of New", &example, "mnuNew",
+       [&](ScriptedUi& ui, const QString& newFile) {
+         ui.AnswerFile(newFile);
+         ui.ExpectForm("Form1A", Fill(testing::HeaderBoxes(example)));
+         ui.ExpectForm("Form1B", Fill(testing::CountBoxes(example)));
+         ui.AnswerMessage(platform::Yes, "是否要分开主边槽");
+         ui.ExpectForm("Form1C", Fill(testing::ReachBoxes(example)));
+         for (int i = 0; i <= example.N; ++i) ui.ExpectForm("Form1D", Fill(testing::LevelBoxes(example, i)));
+         ui.ExpectForm("Form1E", cancel);
+       }},
+  };
+  for (const Case& c : cases) {
+    Session s(*c.p, "河.Lia");
+    testing::RunCancelled(s, c, [](const Project& p) { return testing::DataOf(p); });
+  }
 }
 
 // The add-a-level tool's prompts: every bad answer is said and asked again; the raised section
 // is what the good answers make of it, in memory and in the file.
 TEST(BadAnswers, PromptsOfTheAddALevelTool) {
-  TempProgramFolder folder;
-  ScriptedUi ui;
-  ui.Install();
-  shell::MainWindow main(QuarnelApp::MakeProfile());
-  auto* app = new QuarnelApp(main);
   Project p = testing::TwoSections();
   p.Z(0, 1) = p.Z(0, 0) + 0;  // section 0's top two levels share one elevation
-  const QString path = folder.File("河.Lia");
-  ASSERT_TRUE(SaveProjectFile(path.toStdString(), p, nullptr));
-  ui.AnswerFile(path);
-  main.Run("mnuOpen");
-  ui.ClearLog();
-  ui.CancelInput("No=");
-  ui.AnswerInputs({"", "一", "9", "-1", "0", "1"});               // the section
-  ui.AnswerInputs({"0", "-0.5", "高", "1e39", "0.5"});              // the height
-  ui.AnswerInputs({"38", "38.5"});                                 // the elevation
-  ui.AnswerInputs({"-1", "52.5"});                                 // the main width
-  ui.AnswerMessage(platform::No, "是否还要其它断面");
-  ui.AnswerMessage(platform::Yes, "是否要重新输入新的文件名");
-  ui.CancelFile();  // a cancelled name keeps the project's file
-  main.Run("Data4");
-  const QStringList said = ui.Messages();
+  Session s(p, "河.Lia");
+  s.ui.ClearLog();
+  s.ui.AnswerInputs({"", "一", "9", "-1", "0", "1"});               // the section
+  s.ui.AnswerInputs({"0", "-0.5", "高", "1e39", "0.5"});              // the height
+  s.ui.AnswerInputs({"38", "38.5"});                                 // the elevation
+  s.ui.AnswerInputs({"-1", "52.5"});                                 // the main width
+  s.ui.AnswerMessage(platform::No, "是否还要其它断面");
+  s.ui.AnswerMessage(platform::Yes, "是否要重新输入新的文件名");
+  s.ui.CancelFile();  // a cancelled name keeps the project's file
+  s.main->Run("Data4");
+  const QStringList said = s.ui.Messages();
   EXPECT_EQ(said.mid(0, 11),
             QStringList({"未输入数字，请重新输入。", "「一」不是数字，请重新输入。",
                          "断面号 9 不在 0 至 1 之间，请重新输入。",
@@ -191,11 +240,39 @@ TEST(BadAnswers, PromptsOfTheAddALevelTool) {
                          "「高」不是数字，请重新输入。", "1e39 超出单精度实数的范围，请重新输入。",
                          "加高后的高程须高于现最高级的 38，请重新输入。",
                          "槽宽不能为负数，请重新输入。"}));
-  EXPECT_EQ(app->project().M[1], 2);
-  EXPECT_EQ(app->project().Z(1, 2), 38.5f);
-  EXPECT_EQ(app->project().BY(1, 2), 52.5f);
-  EXPECT_EQ(app->project().FilePath, path.toStdString());
-  EXPECT_EQ(Bytes(path), ProjectFileBytes(app->project()));
+  EXPECT_EQ(s.app->project().M[1], 2);
+  EXPECT_EQ(s.app->project().Z(1, 2), 38.5f);
+  EXPECT_EQ(s.app->project().BY(1, 2), 52.5f);
+  EXPECT_EQ(s.app->project().FilePath, s.path.toStdString());
+  EXPECT_EQ(Bytes(s.path), ProjectFileBytes(s.app->project()));
+}
+
+// Cancel in the add-a-level tool ends it, in its first prompt or in a later pass: nothing of
+// it is written or kept. Its first proposal after Open is a section it can raise.
+TEST(BadAnswers, CancelEndsTheAddALevelTool) {
+  const Project p = testing::Example1();
+  const std::vector<std::pair<QString, QStringList>> cases = {
+      {"No=", {}},
+      {"主槽宽度", {"2", "0.5", "41"}},  // a second pass, cancelled in its main width
+  };
+  for (const auto& [at, before] : cases) {
+    Session s(p, "例一.Lia");
+    const std::string bytes = Bytes(s.path);
+    s.ui.ClearLog();
+    if (!before.isEmpty()) {
+      s.ui.AnswerInputs({"1", "0.5", "40", "60", "18"});
+      s.ui.AnswerMessage(platform::Yes, "是否还要其它断面");
+      s.ui.AnswerInputs(before);
+    }
+    s.ui.CancelInput(at);
+    s.main->Run("Data4");
+    EXPECT_TRUE(s.ui.ScriptDone()) << at.toStdString();
+    EXPECT_EQ(s.ui.log().front().defaultText, "4");  // section 4 (N), not N + 1
+    EXPECT_EQ(s.ui.log().back().ToString(),
+              QStringLiteral("message|提示框|%1|0|0").arg(common::kWalkCancelled));
+    EXPECT_EQ(testing::DataOf(s.app->project()), testing::DataOf(p)) << at.toStdString();
+    EXPECT_EQ(Bytes(s.path), bytes) << at.toStdString();
+  }
 }
 
 }  // namespace

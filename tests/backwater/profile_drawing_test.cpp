@@ -118,6 +118,7 @@ TEST(ProfileDrawing, ReachLongerThanAPageStillAdvances) {
     const draw::Sheet d = BuildProfile(r, t);
     ASSERT_EQ(PagesOf(d).size(), 3u);
     EXPECT_TRUE(draw::AllFinite(d.steps));
+    EXPECT_TRUE(draw::TextsOffSheet(d.steps).empty());
     for (const auto& page : PagesOf(d)) {
       for (const Step& s : page) {
         if (s.kind == Step::Line) {

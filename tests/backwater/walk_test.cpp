@@ -63,18 +63,17 @@ TEST_F(WalkTest, EmptyBoxesAreNamedAndTheDialogComesBackShowingZero) {
   EXPECT_EQ(testing::DataOf(work), testing::DataOf(p));
 }
 
-TEST_F(WalkTest, CancelLeavesTheDataAndTheWalkGoesOn) {
+// Cancel ends the walk, also in a dialog shown again after an OK that found a box empty.
+TEST_F(WalkTest, CancelEndsTheWalk) {
   Project p = testing::TwoSections();
   p.Mode = 1;
-  ui.ExpectForm("Form1A", Fill({}, "Command2"));
-  ui.ExpectForm("Form1B", Fill({}, "Command2"));
+  ui.ExpectForm("Form1A", Fill({}));
+  ui.ExpectForm("Form1B", Fill({}));
+  ui.ExpectForm("Form1C", Fill({{Cell("Text1", 1), ""}}));
   ui.ExpectForm("Form1C", Fill({{Cell("Text1", 1), "999"}}, "Command2"));
-  ui.ExpectForm("Form1D", Fill({}, "Command2"));
-  ui.ExpectForm("Form1D", Fill({}, "Command2"));
-  ui.ExpectForm("Form1E", Fill({}, "Command2"));
   Project work = p;
-  RunSectionWalk(work);
-  EXPECT_EQ(work, p);
+  EXPECT_THROW(RunSectionWalk(work), WalkCancelled);
+  EXPECT_TRUE(ui.ScriptDone());
 }
 
 TEST_F(WalkTest, CheckWalkLocksTheCountsAndShowsTheStoredValues) {
@@ -191,6 +190,16 @@ TEST_F(WalkTest, RowZeroOfTheReachTableSaysWhereReachOneGoes) {
   // One channel: the side roughness column stays locked under an empty heading.
   EXPECT_TRUE(dialog->Get<QLineEdit>("Text4(1)")->isReadOnly());
   EXPECT_EQ(dialog->Text("Label3(5)"), "");
+}
+
+// Every heading of the table dialogs stands on its lines: "断面      号 I" of the reach table
+// on one, the two-line column headings on two.
+TEST_F(WalkTest, EveryHeadingFitsItsLabel) {
+  Project p = testing::Example1();  // split: the side columns have headings too
+  EXPECT_EQ(testing::CrampedHeadings(MakeLevelCounts(p).get(), "Label5"), QStringList());
+  EXPECT_EQ(testing::CrampedHeadings(MakeReaches(p).get(), "Label5"), QStringList());
+  EXPECT_EQ(testing::CrampedHeadings(MakeLevels(p, 1).get(), "Label4"), QStringList());
+  EXPECT_EQ(testing::CrampedHeadings(MakeAreas(p).get(), "Label5"), QStringList());
 }
 
 }  // namespace

@@ -278,7 +278,8 @@ TEST_F(PelliskTest, AddALevelKeepsTheStructuresAndReadsTheFileBack) {
       if (e.kind == "input") d << e.defaultText;
     return d;
   }();
-  EXPECT_EQ(defaults, QStringList({"2", "0", "26", "8", "11.5", "26", "8"}));
+  // After Open the tool proposes the highest section it can raise (not N + 1).
+  EXPECT_EQ(defaults, QStringList({"1", "0", "26", "8", "11.5", "26", "8"}));
   const Project& now = app->project();
   EXPECT_EQ(now.Top(0), 3);
   EXPECT_EQ(now.Z(0, 3), 11.5f);

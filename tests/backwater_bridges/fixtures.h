@@ -28,6 +28,17 @@ inline void SetStructure(Project& p, int ii, int section, const std::string& kin
   }
 }
 
+// The smallest river Pellisk computes: the mouth of two levels and one reach up to a section
+// of three (every section above the mouth is interpolated through three levels).
+inline Project SmallRiver() {
+  Project p = FromRiver(backwater::testing::Header("小河", 1, 2, 1.1f, -0.33f, 34.8f, backwater::kNo));
+  p.AA2[0] = "河口";
+  backwater::testing::SetReach(p, 1, "上游", 300, 50, 0.033f);
+  backwater::testing::SetSection(p, 0, {{34, 45, 0}, {36, 55, 0}}, 5);
+  backwater::testing::SetSection(p, 1, {{35, 35, 0}, {38, 50, 0}, {40, 60, 0}}, 6);
+  return p;
+}
+
 // Worked example 1 with a bridge of three spans at section 2, a bridge at the last section
 // (numbered before the last structure) and a weir-bridge at section 3.
 inline Project ExampleWithStructures() {

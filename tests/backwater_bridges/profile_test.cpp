@@ -146,6 +146,7 @@ TEST(ProfileNotes, WorkedExampleDrawsWithFiniteCoordinates) {
   for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
     const auto d = BuildProfile(c.results, target);
     for (const auto& page : backwater::PagesOf(d)) EXPECT_TRUE(draw::AllFinite(page));
+    EXPECT_TRUE(draw::TextsOffSheet(d.steps).empty());
     for (int ix = 1; ix <= 3; ++ix)
       EXPECT_TRUE(TextAt(backwater::PagesOf(d).back(), std::to_string(ix) + "号桥或陂")) << ix;
   }

@@ -10,6 +10,7 @@
 
 #include "backwater_bridges/app.h"
 #include "backwater_bridges/project_file.h"
+#include "backwater_bridges/structure_dialogs.h"
 #include "platform/program.h"
 #include "shell/mainwindow.h"
 #include "shell/program.h"
@@ -72,6 +73,13 @@ int main(int argc, char** argv) {
   backwater::testing::ScriptNewWalk(ui, p);
   ui.AnswerMessage(platform::Yes, "局部水头壅高");
   ui.ExpectForm("Form1F", Pictured("pellisk_form1f.png", testing::CountsBoxes(p)));
+  {  // the reach table as the check walk shows it
+    Project checked = p;
+    checked.Mode = 1;
+    auto reaches = backwater::MakeReaches(checked, PelliskStyle());
+    reaches->show();
+    Shoot("pellisk_form1c.png");
+  }
   ui.ExpectForm("Form1G", Pictured("pellisk_form1g.png", testing::StructureBoxes(p, 1)));
   ui.ExpectForm("Form1G", testing::Fill(testing::StructureBoxes(p, 2)));
   ui.ExpectForm("Form1G", testing::Fill(testing::StructureBoxes(p, 3)));

@@ -27,7 +27,7 @@ class WalkTest : public ::testing::Test {
 
 // A small river with two structures: one of 35 spans, one of 2.
 Project LongBridge() {
-  Project p = FromRiver(backwater::testing::TwoSections());
+  Project p = SmallRiver();
   p.Bridge = backwater::kYes;
   p.K4 = 2;
   p.MCC = 35;
@@ -91,7 +91,7 @@ TEST_F(WalkTest, StructuresComeFirstThenTheSpansWithPromptsBeyondThirty) {
 }
 
 TEST_F(WalkTest, NoStructuresAndNoneCounted) {
-  Project p = FromRiver(backwater::testing::TwoSections());
+  Project p = SmallRiver();
   p.Bridge = backwater::kYes;
   p.K4 = 0;
   p.MCC = 3;
@@ -195,7 +195,10 @@ TEST_F(WalkTest, CountsOutOfRangeAreRefusedAtOk) {
       {"Form1F", {{"Text1", "-1"}, {"Text2", "35"}}, "不能为负数"},
       {"Form1F", {{"Text1", "2"}, {"Text2", "-3"}}, "不能为负数"},
       {"Form1F", {{"Text1", "30000"}, {"Text2", "30000"}}, "太大"},
-      {"Form1G", {{"Text1", "2"}}, "不在 0 至 1 之间"},    // a section beyond the river
+      {"Form1G", {{"Text1", "2"}}, "第 1 座栏河建筑物所在的断面号 2 不在 0 至 N=1 之间"},  // beyond the river
+      {"Form1G", {{"Text4", "0"}}, "第 1 座栏河建筑物的跨数 0 须在 1 至 MCC=35 之间"},
+      {"Form1G", {{"Text2", "-0.355"}}, "第 1 座栏河建筑物的流量系数 M=-0.355 不能为负数，请改正！"},
+      {"Form1G", {{"Text3", "-0.9"}}, "第 1 座栏河建筑物的侧收缩系数 EE1=-0.9 不能为负数，请改正！"},
       {"Form1G", {{"Text4", "36"}}, "不在 0 至 35 之间"},  // more spans than MCC
       {"Form1G", {{"Text4", "-1"}}, "不在 0 至 35 之间"},
       {"Form1G", {{"Text2", "abc"}}, "不是数字"},
@@ -224,7 +227,7 @@ TEST_F(WalkTest, CountsOutOfRangeAreRefusedAtOk) {
 TEST_F(WalkTest, RiverDialogsSpeakPellisksWords) {
   // An empty discharge in the reach table: Pellisk's message, and the table comes back empty
   // but for the place name of section 0.
-  const Project p = FromRiver(backwater::testing::TwoSections());
+  const Project p = SmallRiver();
   ui.ExpectForm("Form1A", Fill(backwater::testing::HeaderBoxes(p)));
   ui.ExpectForm("Form1B", Fill(backwater::testing::CountBoxes(p)));
   ui.AnswerMessage(platform::No, "是否要分开主边槽");
@@ -251,4 +254,72 @@ TEST_F(WalkTest, RiverDialogsSpeakPellisksWords) {
   RunWalk(work);
   EXPECT_EQ(Said(ui), QStringList({"第 1 河段的流量未输入"}));
   EXPECT_EQ(DataOf(work).Q, DataOf(p).Q);
+}
+
+// What Pellisk's computation refuses in the river is refused in New where it is typed, in the
+// words of its data check, and asked again: the entry never has to be typed twice.
+TEST_F(WalkTest, RiverDialogsRefuseWhatTheComputationWould) {
+  Project p = SmallRiver();
+  p.Bridge = backwater::kNo;
+  using backwater::testing::AreaBoxes;
+  using backwater::testing::CountBoxes;
+  using backwater::testing::HeaderBoxes;
+  using backwater::testing::LevelBoxes;
+  using backwater::testing::ReachBoxes;
+  struct Case {
+    const char* form;
+    int showing;  // Form1D: the section
+    QString box, bad, says;
+  };
+  const Case cases[] = {
+      {"Form1A", 0, "Text3", "1", "所有断面中最多级数 MN=1，除第 0 断面外各断面至少要有 3 级（MN 至少为 2），请改正！"},
+      {"Form1B", 0, Cell("Text0", 1), "1", "第 1 断面的级数 M=1，除第 0 断面外各断面至少要有 3 级（M 至少为 2），请改正！"},
+      {"Form1D", 1, Cell("Text1", 2), "0", "第 1 断面第 2 级的主槽宽与边槽宽都为 0，请改正！"},
+      {"Form1D", 1, Cell("Text0", 2), "38", "第 1 断面第 2 级的高程 38 不高于下一级的 38，各级高程须逐级升高，请改正！"},
+  };
+  for (const Case& c : cases) {
+    ScriptedUi local;
+    local.Install();
+    const std::pair<const char*, Boxes> walk[] = {
+        {"Form1A", HeaderBoxes(p)}, {"Form1B", CountBoxes(p)}, {"Form1C", ReachBoxes(p)},
+        {"Form1D", LevelBoxes(p, 0)}, {"Form1D", LevelBoxes(p, 1)}, {"Form1E", AreaBoxes(p)}};
+    int sections = 0;
+    for (const auto& [form, boxes] : walk) {
+      if (QString(form) == "Form1C") local.AnswerMessage(platform::No, "是否要分开主边槽");
+      const int showing = QString(form) == "Form1D" ? sections++ : 0;
+      if (QString(form) == c.form && showing == c.showing) {
+        Boxes bad = boxes;
+        bad[c.box] = c.bad;
+        local.ExpectForm(form, Fill(bad));
+      }
+      local.ExpectForm(form, Fill(boxes));
+    }
+    local.AnswerMessage(platform::No, "局部水头壅高");
+    Project work;
+    RunWalk(work);
+    EXPECT_TRUE(local.ScriptDone()) << c.says.toStdString();
+    EXPECT_EQ(Said(local), QStringList({c.says}));
+    EXPECT_EQ(DataOf(work), DataOf(p)) << c.says.toStdString();
+  }
+}
+
+// Pellisk's dialog titles in the sizes of its forms (the span table's 15.75 points bold, the
+// river tables' 14.25), and every heading on its lines.
+TEST_F(WalkTest, TitlesAndHeadingsStandInTheirLabels) {
+  Project p = ExampleWithStructures();
+  const backwater::DialogStyle style = PelliskStyle();
+  auto spans = MakeSpans(p, 1);
+  const QFont title = spans->Control("Label4")->font();
+  EXPECT_EQ(title.pointSizeF(), 15.75);
+  EXPECT_TRUE(title.bold());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(spans.get(), "Label4"), QStringList());
+  auto reaches = backwater::MakeReaches(p, style);
+  EXPECT_EQ(reaches->Control("Label5")->font().pointSizeF(), 14.25);
+  EXPECT_EQ(backwater::testing::CrampedHeadings(reaches.get(), "Label5"), QStringList());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(backwater::MakeLevelCounts(p, style).get(), "Label5"),
+            QStringList());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(backwater::MakeLevels(p, 1, style).get(), "Label4"),
+            QStringList());
+  EXPECT_EQ(backwater::testing::CrampedHeadings(backwater::MakeAreas(p, style).get(), "Label5"),
+            QStringList());
 }

@@ -64,6 +64,7 @@ TEST(BalanceDrawing, WindowAndPrinterPlaceTheirOwnItems) {
       if (o.kind == draw::Step::Point) points.push_back(&o);
     }
     ASSERT_EQ(texts.size(), 26u);
+    EXPECT_TRUE(draw::TextsOffSheet(g.steps).empty());
     ASSERT_EQ(points.size(), 17u);
     struct Item {
       const char* what;

@@ -1,7 +1,9 @@
 // The lines of a step list as a surface draws them: ends resolved from the current point the
-// way the surfaces keep it, with the colour, width and style in force.
+// way the surfaces keep it, with the colour, width and style in force; and every text kept on
+// its sheet by the sheet's character cell and the printed page.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common/drawlist.h"
@@ -53,4 +55,68 @@ TEST(LinesOf, EndsFromTheCurrentPointAndThePenInForce) {
   EXPECT_EQ(g.Current(), (std::pair<double, double>{1, 0}));
 }
 
+// A sheet 10 × 5 with a cell of 0.1 × 0.25: a text that fits stays exactly where it was put;
+// one that leaves by an edge comes back just inside along that axis only; a double-byte
+// character takes two cells, blanks at the end none; a text longer than the sheet starts at
+// its edge.
+TEST(TextOnSheet, MovedJustInsideAlongTheAxisWhereItLeaves) {
+  struct Case {
+    const char* what;
+    double x, y;
+    std::string text;
+    double wantX, wantY, farX;
+  } cases[] = {
+      {"fits", 2, 3, "M=1.25", 2, 3, 2.6},
+      {"fits to the edge", 9.4, 4.75, "123456", 9.4, 4.75, 10},
+      {"leaves left", -2.04, 1, "P=3.00", 0, 1, 0.6},
+      {"leaves right", 9.5, 1, "P=3.00", 9.4, 1, 10},
+      {"leaves top", 5, -0.3, "q=2", 5, 0, 5.3},
+      {"leaves bottom", 5, 4.9, "q=2", 5, 4.75, 5.3},
+      {"leaves a corner", 9.9, -1, "q=2", 9.7, 0, 10},
+      {"double-width cells", 9, 1, "侧墙厚=0.45", 8.9, 1, 10},
+      {"blanks at the end print nothing", 9.5, 1, "12345   ", 9.5, 1, 10},
+      {"longer than the sheet", 3, 1, std::string(120, 'x'), 0, 1, 12},
+  };
+  for (const Case& c : cases) {
+    std::vector<draw::Step> steps;
+    draw::List g(&steps);
+    g.Scale(0, 0, 10, 5);
+    g.Cell(0.1, 0.25);
+    g.Text(c.x, c.y, c.text);
+    const draw::Step& t = steps.back();
+    EXPECT_DOUBLE_EQ(t.x, c.wantX) << c.what;
+    EXPECT_DOUBLE_EQ(t.y, c.wantY) << c.what;
+    EXPECT_NEAR(t.x2, c.farX, 1e-12) << c.what;
+    EXPECT_EQ(g.Current(), std::make_pair(t.x, t.y)) << c.what;
+  }
+}
+
+// Before a sheet has said its cell nothing is measured; the area is that of the last scale,
+// wherever it starts; on a printed page a character is never smaller than its type, half the
+// font's size across.
+TEST(TextOnSheet, ScaleCellAndPrintedPage) {
+  std::vector<draw::Step> steps;
+  draw::List g(&steps);
+  g.Scale(0, 0, 10, 5);
+  g.Text(-3, -3, "far out");  // no cell yet
+  g.Cell(0.1, 0.25);
+  g.Scale(0, -2, 10, 7);  // the top raised
+  g.Text(1, -1.5, "up");
+  g.Text(1, -2.5, "up");
+  // A page of 100 points across for a sheet 10 wide: 12-point type takes 0.6 a cell.
+  g.OnPage({100, 100});
+  g.FontSize(12);
+  g.Text(9.5, 1, "ab");  // 1.2 wide on paper, though 0.2 by the sheet's cell
+  g.FontSize(1);
+  g.Text(9.5, 1, "ab");  // the sheet's cell is the larger
+  const std::vector<draw::Step> texts = draw::StepsOf(steps, draw::Step::Text);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(std::make_pair(texts[0].x, texts[0].y), std::make_pair(-3.0, -3.0));
+  EXPECT_EQ(texts[1].y, -1.5);
+  EXPECT_EQ(texts[2].y, -2.0);
+  EXPECT_DOUBLE_EQ(texts[3].x, 8.8);
+  EXPECT_EQ(texts[4].x, 9.5);
+}
+
 }  // namespace
+

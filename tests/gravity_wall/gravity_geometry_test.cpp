@@ -63,9 +63,11 @@ TEST(GravityDrawing, WindowAndPrinterPlaceTheirOwnItems) {
     for (const auto& o : g.steps)
       if (o.kind == draw::Step::Text) texts.push_back(&o);
     ASSERT_EQ(texts.size(), 19u);
+    EXPECT_TRUE(draw::TextsOffSheet(g.steps).empty());
     EXPECT_NEAR(texts[0]->y, DY + 2 - (window ? 1 : 0.5) * TH, 1e-5);  // "E"
     EXPECT_NEAR(texts[1]->y, texts[0]->y, 1e-6);                        // "E'"
-    EXPECT_NEAR(texts[13]->x, DX / 2 - c * TW, 1e-5);                   // H0 value
+    // The H0 value would start left of the sheet on the window: it starts at its edge.
+    EXPECT_NEAR(texts[13]->x, std::max(0.0, DX / 2 - c * TW), 1e-5);   // H0 value
     EXPECT_NEAR(texts[14]->x, 3.6 - c * TW, 1e-5);                      // H1 value
   }
 }

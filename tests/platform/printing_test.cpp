@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include "common/drawlist.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
@@ -107,6 +108,16 @@ class PdfPrinting : public ::testing::Test {
   testing_support::ScriptedUi ui;
   testing_support::PdfPrinterFile pdf;
 };
+
+// The printed sheets keep their texts on the page the fallback printer prints on: A4 portrait
+// less its margins, as the sheets' profiles hold it (an installed printer starts on its own
+// paper).
+TEST(PrinterPage, IsThePageThePrintedSheetsKeepTheirTextsOn) {
+  if (platform::PrinterInstalled()) GTEST_SKIP() << "an installed printer prints on its own paper";
+  const QRectF page = platform::ThePrinter().pageLayout().paintRect(QPageLayout::Point);
+  EXPECT_NEAR(page.width(), draw::kA4Portrait.width, 0.5);
+  EXPECT_NEAR(page.height(), draw::kA4Portrait.height, 0.5);
+}
 
 TEST_F(PdfPrinting, TextGoesOnAsManyPagesAsItNeeds) {
   const QString pdf = dir.File("page.pdf");

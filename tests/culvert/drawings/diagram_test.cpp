@@ -4,6 +4,7 @@
 // target, the plain top value of the last wall, the dotted hatch and the walls' tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -157,7 +158,11 @@ TEST(CulvertDiagrams, PageOfEachSheetAndTarget) {
       EXPECT_NEAR(title[0].x, w.DX + 0.2 * w.WF, 1e-5) << what;
       EXPECT_NEAR(title[0].y, 0.3 * w.DY, 1e-5) << what;
       const double tw = w.SW() / k.cw, th = w.SH() / k.ch;
-      for (const draw::Step& n : {n1[0], n2[0]}) EXPECT_NEAR(n.x, 1.5 * w.DX, 1e-5) << what;
+      // A note stands at 1.5·DX, or ends at the right edge when it would run past it there.
+      for (const draw::Step& n : {n1[0], n2[0]}) {
+        EXPECT_GE(n.x2 - n.x, draw::TextCells(n.text) * tw * (1 - 1e-6)) << what;
+        EXPECT_NEAR(n.x, std::min(1.5 * w.DX, w.SW() - (n.x2 - n.x)), 1e-5) << what;
+      }
       EXPECT_NEAR(n1[0].y, w.HF + 1.55 * w.DY, 1e-5) << what;
       EXPECT_NEAR(n2[0].y, w.HF + 1.55 * w.DY + 2 * th, 1e-5) << what;
       const bool printer = k.profile->style.target == draw::Target::Printer;

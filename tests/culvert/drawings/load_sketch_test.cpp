@@ -9,6 +9,7 @@
 #include <map>
 
 #include "common/numtext.h"
+#include "culvert/drawings/diagrams.h"
 #include "culvert/drawings/load_sketch.h"
 #include "culvert/drawings/page.h"
 #include "tests/culvert/drawings/culvert_fixture.h"
@@ -291,8 +292,8 @@ TEST(CulvertLoadSketch, WallMomentSymbol) {
 }
 
 // Every wall and slab gets its thickness in magenta, the text standing one line (of the
-// labels' cell) above the leader's end; members of width 0.01 or less and the last wall's
-// node get none.
+// labels' cell) above the leader's end, the last wall's moved in from the right edge as far
+// as it would run past it; members of width 0.01 or less and the last wall's node get none.
 TEST(CulvertLoadSketch, ThicknessLabels) {
   for (draw::Target t : kTargets) {
     Project p = culverttest::Bare({4});
@@ -314,7 +315,8 @@ TEST(CulvertLoadSketch, ThicknessLabels) {
     };
     for (const Place& pl : places) {
       const draw::Step text = TextAt(s, pl.text);
-      EXPECT_NEAR(text.x, pl.x2, 1e-5) << Name(t) << " " << pl.text;
+      const double right = at.w.SW() - draw::TextCells(pl.text) * at.LabelTW(t);
+      EXPECT_NEAR(text.x, std::min(pl.x2, right), 1e-5) << Name(t) << " " << pl.text;
       EXPECT_NEAR(text.y, pl.y2 - th, 1e-5) << Name(t) << " " << pl.text;
       EXPECT_TRUE(HasLine(Lines(s, draw::kMagenta), pl.x1, pl.y1, pl.x2, pl.y2, 1e-5))
           << Name(t) << " " << pl.text;
@@ -533,12 +535,17 @@ TEST(CulvertLoadSketch, FiniteOrRefused) {
       EXPECT_TRUE(s.ok) << s.message;
       EXPECT_TRUE(draw::AllFinite(s.steps)) << Name(t);
     }
+  // Refused in the culvert's own words, on the sketch and on every diagram.
   Project flat = culverttest::Bare({4}, 0);
   for (draw::Target t : kTargets) {
-    const draw::Sheet s = LoadSketch(flat, t);
-    EXPECT_FALSE(s.ok) << Name(t);
-    EXPECT_TRUE(s.steps.empty());
-    EXPECT_FALSE(s.message.empty());
+    std::vector<draw::Sheet> sheets{LoadSketch(flat, t)};
+    for (Force f : {Force::Moment, Force::Shear, Force::Axial})
+      sheets.push_back(DiagramSheet(flat, f, t));
+    for (const draw::Sheet& s : sheets) {
+      EXPECT_FALSE(s.ok) << Name(t);
+      EXPECT_TRUE(s.steps.empty());
+      EXPECT_EQ(s.message, kZeroExtentMessage) << Name(t);
+    }
   }
 }
 

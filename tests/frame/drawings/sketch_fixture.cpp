@@ -202,6 +202,13 @@ draw::Step TextStarting(const std::vector<draw::Step>& steps, const std::string&
   return {};
 }
 
+void ExpectTextsOnSheet(const draw::Sheet& sheet, const std::string& what) {
+  ASSERT_TRUE(sheet.ok) << what << ": " << sheet.message;
+  for (const draw::Step& s : draw::TextsOffSheet(sheet.steps))
+    ADD_FAILURE() << what << ": \"" << s.text << "\" at " << s.x << ", " << s.y << " to " << s.x2
+                  << ", " << s.y2 << " off the sheet";
+}
+
 std::vector<std::pair<double, double>> Polyline(const std::vector<draw::Step>& steps, size_t i) {
   std::vector<std::pair<double, double>> points;
   if (i >= steps.size() || steps[i].kind != draw::Step::Line) return points;

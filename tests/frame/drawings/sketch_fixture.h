@@ -49,6 +49,11 @@ std::vector<Shown> Colours(const std::vector<draw::Step>& steps);
 std::vector<std::string> Texts(const std::vector<draw::Step>& steps);
 // The first text step starting with the given prefix (a failed test when none).
 draw::Step TextStarting(const std::vector<draw::Step>& steps, const std::string& prefix);
+// Every text of the sheet lies inside the area of the scale in force, from its place to its
+// far corner as the list measured it (a text of printed characters has been measured); a
+// failure names the sheet (`what`) and the text.
+void ExpectTextsOnSheet(const draw::Sheet& sheet, const std::string& what);
+
 // The points of the run of lines (Line, then LineTo steps) starting at step index i.
 std::vector<std::pair<double, double>> Polyline(const std::vector<draw::Step>& steps, size_t i);
 
