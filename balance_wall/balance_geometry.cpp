@@ -16,16 +16,7 @@ namespace {
 // drawing order.
 struct BalanceSheet : SectionSheet {
   using SectionSheet::SectionSheet;
-
-  // 2. Scale (its top raised to hold the top chain), font and the character cell.
-  void SetScale() {
-    const TextCell cell = SectionTextCell(WS, HS, DX, DY, printer);
-    TW = cell.TW, TH = cell.TH;
-    const float sheetTop = SheetTop(DY, TH);
-    g.Scale(0, sheetTop, WS + 3 * DX, HS + 3 * DY - sheetTop);
-    g.MeasureBy(TW, TH, printer);
-    g.FontName("宋体");
-  }
+  static constexpr float kMargins = 3;  // the sheet beside the section: margins DX, DY
 
   // 3. Outline, points 1 to 11.
   void DrawOutline() {

@@ -15,16 +15,7 @@ namespace {
 // drawing order.
 struct GravitySheet : SectionSheet {
   using SectionSheet::SectionSheet;
-
-  // 2. Scale (its top raised to hold the top chain), font and the character cell.
-  void SetScale() {
-    const TextCell cell = SectionTextCell(WS, HS, DX, DY, printer);
-    TW = cell.TW, TH = cell.TH;
-    const float sheetTop = SheetTop(DY, TH);
-    g.Scale(0, sheetTop, WS + 5 * DX, HS + 5 * DY - sheetTop);
-    g.MeasureBy(TW, TH, printer);
-    g.FontName("宋体");
-  }
+  static constexpr float kMargins = 5;  // the sheet beside the section: margins DX, DY
 
   // 3. Outline: crest, back slopes, heel, base plate, toe and front slope.
   void DrawOutline() {
