@@ -122,16 +122,9 @@ shell::Profile QuarnelApp::MakeProfile() {
   return p;
 }
 
-QuarnelApp::QuarnelApp(shell::MainWindow& main) : RiverApp(main, Setup()) {
+QuarnelApp::QuarnelApp(shell::MainWindow& main)
+    : RiverApp(main, Setup(), LoadProjectFile, SaveProjectFile) {
   main_.SetHandler("pict", [this] { ShowSchematic(); });
-}
-
-std::optional<Project> QuarnelApp::ReadFile(const std::string& path, std::string* why) const {
-  return LoadProjectFile(std::filesystem::path(path), why);
-}
-
-bool QuarnelApp::WriteFile(const std::string& path, const Project& p, std::string* why) const {
-  return SaveProjectFile(std::filesystem::path(path), p, why);
 }
 
 // The commands that need a project are switched on; an opened project has no results yet.

@@ -31,8 +31,6 @@ class QuarnelApp : public RiverApp<Project, Results> {
   platform::Form* Schematic() const { return schematic_; }
 
  protected:
-  std::optional<Project> ReadFile(const std::string& path, std::string* why) const override;
-  bool WriteFile(const std::string& path, const Project& p, std::string* why) const override;
   void Walk(Project& work) override;
   void AddOneLevel(Project& work, int* section, Real* height) override;
   draw::Sheet ProfileSheet(draw::Target target) const override;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,13 +54,13 @@ class RiverApp : public QObject {
   shell::SheetWindow* Drawing() const { return drawing_; }
 
  protected:
+  // The program's project file, read as Open reads it, and written.
+  using Reader = std::optional<P> (*)(const std::filesystem::path& path, std::string* why);
+  using Writer = bool (*)(const std::filesystem::path& path, const P& p, std::string* why);
+
   // Registers the shared commands on the main window (the file commands, Data2, Data4, Link
   // and the results and drawing guards); lives as long as the window (its parent).
-  RiverApp(shell::MainWindow& main, RiverSetup setup);
-
-  // The program's project file, read as Open reads it and written.
-  virtual std::optional<P> ReadFile(const std::string& path, std::string* why) const = 0;
-  virtual bool WriteFile(const std::string& path, const P& p, std::string* why) const = 0;
+  RiverApp(shell::MainWindow& main, RiverSetup setup, Reader read, Writer write);
   // The input walk (Mode 0) or the check walk (Mode 1) over `work`, its dialogs standing on
   // the main window; a Cancel ends it by throwing WalkCancelled.
   virtual void Walk(P& work) = 0;
@@ -87,6 +88,8 @@ class RiverApp : public QObject {
   void WriteAndReadBack(P& work);
 
   RiverSetup setup_;
+  Reader read_;
+  Writer write_;
   int section_ = 0;  // the section index the add-a-level tool starts from
   QPointer<shell::SheetWindow> drawing_;
 };
@@ -94,8 +97,8 @@ class RiverApp : public QObject {
 // ---------------------------------------------------------------- the shared commands
 
 template <class P, class R>
-RiverApp<P, R>::RiverApp(shell::MainWindow& main, RiverSetup setup)
-    : QObject(&main), main_(main), setup_(std::move(setup)) {
+RiverApp<P, R>::RiverApp(shell::MainWindow& main, RiverSetup setup, Reader read, Writer write)
+    : QObject(&main), main_(main), setup_(std::move(setup)), read_(read), write_(write) {
   // The file dialogs open in the folder of the project's file.
   platform::SetProjectFile(this, [this] { return QString::fromStdString(p_.FilePath); });
   main_.SetHandler("mnuNew", [this] { New(); });
@@ -125,7 +128,7 @@ bool RiverApp<P, R>::RequireProject() {
 template <class P, class R>
 bool RiverApp<P, R>::SaveTo(const std::string& path, const P& p) {
   std::string why;
-  if (WriteFile(path, p, &why)) return true;
+  if (write_(std::filesystem::path(path), p, &why)) return true;
   Error(QStringLiteral("工程文件无法保存：") + QString::fromStdString(why) + "\n" +
         QString::fromUtf8(common::kStillInMemory));
   return false;
@@ -160,7 +163,7 @@ void RiverApp<P, R>::Open() {
   const auto path = platform::TheUi().OpenFile(QString::fromUtf8(kFileFilter));
   if (!path || path->isEmpty()) return;
   std::string why;
-  auto fresh = ReadFile(path->toStdString(), &why);
+  auto fresh = read_(std::filesystem::path(path->toStdString()), &why);
   if (!fresh) {
     Error(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) +
           QString::fromStdString(why));
@@ -213,7 +216,7 @@ void RiverApp<P, R>::WriteAndReadBack(P& work) {
     return;
   }
   std::string why;
-  auto back = ReadFile(work.FilePath, &why);
+  auto back = read_(std::filesystem::path(work.FilePath), &why);
   if (!back) {
     Error(QStringLiteral("加高后的文件无法读回：") + QString::fromStdString(why));
     p_ = work;

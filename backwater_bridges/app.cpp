@@ -149,17 +149,11 @@ shell::Profile PelliskApp::MakeProfile() {
   return p;
 }
 
-PelliskApp::PelliskApp(shell::MainWindow& main) : RiverApp(main, Setup()) {
+PelliskApp::PelliskApp(shell::MainWindow& main)
+    : RiverApp(main, Setup(), backwater_bridges::LoadProjectFile,
+               backwater_bridges::SaveProjectFile) {
   main_.SetHandler("Pict", [this] { ShowSchematic(); });
   main_.SetHandler("Pict2", [this] { ShowStructures(); });
-}
-
-std::optional<Project> PelliskApp::ReadFile(const std::string& path, std::string* why) const {
-  return LoadProjectFile(std::filesystem::path(path), why);
-}
-
-bool PelliskApp::WriteFile(const std::string& path, const Project& p, std::string* why) const {
-  return SaveProjectFile(std::filesystem::path(path), p, why);
 }
 
 void PelliskApp::CloseSchematic() {

@@ -35,8 +35,6 @@ class PelliskApp : public backwater::RiverApp<Project, Results> {
   platform::Form* StructureWindow() const { return structures_; }
 
  protected:
-  std::optional<Project> ReadFile(const std::string& path, std::string* why) const override;
-  bool WriteFile(const std::string& path, const Project& p, std::string* why) const override;
   void Walk(Project& work) override;
   void AddOneLevel(Project& work, int* section, Real* height) override;
   draw::Sheet ProfileSheet(draw::Target target) const override;
