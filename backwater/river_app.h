@@ -18,7 +18,6 @@
 #include "backwater/project_file.h"
 #include "backwater/walk.h"
 #include "common/messages.h"
-#include "platform/program.h"
 #include "platform/ui.h"
 #include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
