@@ -2,7 +2,7 @@
 // profile and its application object with the input and check walks over Form6A and Form6,
 // the menus that follow the project's state, and the results window with its paper advice.
 #pragma once
-#include "balance_wall/wall_app.h"
+#include "wall/wall_app.h"
 
 namespace wall {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "balance_wall/wall_data.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "balance_wall/reentry_form.h"
-#include "balance_wall/wall_boxes.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
 #include "shell/dialogcancel.h"
 #include "shell/helpwindow.h"
+#include "wall/reentry_form.h"
+#include "wall/wall_boxes.h"
 
 namespace wall {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <QImage>
 
-#include "balance_wall/wall_data.h"
 #include "platform/form.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

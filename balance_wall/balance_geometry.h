@@ -1,8 +1,8 @@
 // The balance-weight wall's section drawing as plain data (outline, check sections A-A' to
 // F-F', dimension chains in millimetres, title and note), the same for window and printer.
 #pragma once
-#include "balance_wall/wall_data.h"
-#include "balance_wall/wall_geometry.h"
+#include "wall/wall_data.h"
+#include "wall/wall_geometry.h"
 
 namespace wall {
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "balance_wall/balance_core.h"
-#include "balance_wall/wall_report.h"
 #include "common/numtext.h"
 #include "common/reportline.h"
+#include "wall/coulomb.h"
+#include "wall/wall_report.h"
 
 namespace wall {
 
@@ -57,8 +58,8 @@ std::string BalancePage2(const BalanceResults& r) {
   p.Text("                 计        算        成        果                                   ").EndLine();
   p.Text("      --------------------------------------------------------                      ").EndLine();
   p.Text("      一.墙背倾角与衡台上横推力：                                                    ").EndLine();
-  p.Text("         1.墙背倾角               Б1=").Text(Out(r.Beta1 * 57.296)).Text("(度)  ").EndLine();
-  p.Text("         2.衡台下倾角             Б2=").Text(Out(r.Beta2 * 57.296)).Text("(度)  ").EndLine();
+  p.Text("         1.墙背倾角               Б1=").Text(Out(r.Beta1 * kPrintedDegPerRad)).Text("(度)  ").EndLine();
+  p.Text("         2.衡台下倾角             Б2=").Text(Out(r.Beta2 * kPrintedDegPerRad)).Text("(度)  ").EndLine();
   p.Text("         3.土的侧压力系数          R1=").Text(Out(r.R1)).Text(std::string(15, ' ')).EndLine();
   p.Text("         4.水平推力                E1=").Text(Out(r.E1)).Text("(吨/米)        ").EndLine();
   p.Text("         5,水平力重心至底板面距离  Y1=").Text(Out(r.Y1)).Text("(米)           ").EndLine();

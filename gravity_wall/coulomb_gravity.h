@@ -1,7 +1,7 @@
 // Coulomb coefficients of the gravity wall: active (fqyrq1) and passive (fqyrq2), with the
 // wall friction chosen from the shared table. Works on copies: the caller's angles never change.
 #pragma once
-#include "balance_wall/coulomb.h"
+#include "wall/coulomb.h"
 
 namespace wall {
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <QPointer>
 
-#include "balance_wall/wall_app.h"
 #include "gravity_wall/gravity_form.h"
+#include "wall/wall_app.h"
 
 namespace wall {
 

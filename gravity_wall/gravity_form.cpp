@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "balance_wall/reentry_form.h"
-#include "balance_wall/wall_boxes.h"
 #include "platform/ui.h"
 #include "shell/dialogcancel.h"
 #include "shell/helpwindow.h"
+#include "wall/reentry_form.h"
+#include "wall/wall_boxes.h"
 
 namespace wall {
 

@@ -2,10 +2,11 @@
 // decimals.
 #include <string>
 
-#include "balance_wall/wall_report.h"
 #include "common/numtext.h"
 #include "common/reportline.h"
 #include "gravity_wall/gravity_core.h"
+#include "wall/coulomb.h"
+#include "wall/wall_report.h"
 
 namespace wall {
 
@@ -45,8 +46,8 @@ std::string GravityPage(const WallData& d, const GravityResults& r) {
   p.Text("                  计        算        成        果 ").EndLine();
   p.Text("     --------------------------------------------------------").EndLine();
   p.Text("     一,基底以上土的横推力:").EndLine();
-  p.Text("        1.墙背倾角         　     a1=").Text(Out(r.a1 * 57.296)).Text("(度)").EndLine();
-  p.Text("        2,墙背外摩擦角            a2=").Text(Out(r.delta * 57.295)).Text("(度)").EndLine();
+  p.Text("        1.墙背倾角         　     a1=").Text(Out(r.a1 * kPrintedDegPerRad)).Text("(度)").EndLine();
+  p.Text("        2,墙背外摩擦角            a2=").Text(Out(r.delta * kPrintedFrictionDegPerRad)).Text("(度)").EndLine();
   p.Text("        3,土的主动侧压力系数      f1=").Text(Out(r.Ka)).EndLine();
   p.Text("        4,水平推力的合力          E=").Text(Out(r.E)).Text("(吨/米)").EndLine();
   p.Text("     二,全断面稳定分析:").EndLine();

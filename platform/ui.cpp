@@ -1,6 +1,7 @@
 // The modal services on Qt's dialogs, and the program-wide service that tests can replace.
 #include "platform/ui.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include "common/messages.h"
 #include "platform/printing.h"
 #include "platform/program.h"
 #include "platform/twips.h"
@@ -26,6 +28,10 @@ Ui*& Installed() {
   return ui;
 }
 QString TitleOr(const QString& title) { return title.isEmpty() ? ProgramName() : title; }
+QPointer<QWidget>& MainWindow() {
+  static QPointer<QWidget> main;
+  return main;
+}
 }  // namespace
 
 Ui& TheUi() {
@@ -34,6 +40,18 @@ Ui& TheUi() {
 }
 
 void SetUi(Ui* ui) { Installed() = ui; }
+
+QWidget* DialogParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return MainWindow();
+}
+
+void SetMainWindow(QWidget* main) { MainWindow() = main; }
+
+void ShowError(const QString& text) {
+  TheUi().Message(text, OkOnly, Exclamation, QString::fromUtf8(common::kErrorTitle));
+}
 
 QStringList QtNameFilters(const QString& oldFilter) {
   QStringList out;
@@ -58,7 +76,7 @@ Answer QtUi::Message(const QString& text, int buttons, int icon, const QString& 
   const int set = buttons & 7;
   if (icon == 0) icon = buttons & 0x70;
   const int defaultIndex = (buttons >> 8) & 3;
-  QMessageBox box;
+  QMessageBox box(DialogParent());
   box.setWindowTitle(TitleOr(title));
   box.setText(text);
   switch (icon) {
@@ -101,7 +119,7 @@ Answer QtUi::Message(const QString& text, int buttons, int icon, const QString& 
 
 std::optional<QString> QtUi::Input(const QString& prompt, const QString& title,
                                    const QString& defaultText, double xTwips, double yTwips) {
-  QInputDialog dlg;
+  QInputDialog dlg(DialogParent());
   dlg.setInputMode(QInputDialog::TextInput);
   dlg.setWindowTitle(TitleOr(title));
   dlg.setLabelText(prompt);
@@ -144,7 +162,7 @@ QString DialogFolder() {
 
 namespace {
 std::optional<QString> FileDialog(bool save, const QString& filter, const QString& title) {
-  QFileDialog dlg(nullptr, title.isEmpty() ? (save ? QStringLiteral("另存为") : QStringLiteral("打开"))
+  QFileDialog dlg(DialogParent(), title.isEmpty() ? (save ? QStringLiteral("另存为") : QStringLiteral("打开"))
                                           : title);
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -202,7 +220,7 @@ bool QtUi::PrinterSetup(int fromPage, int toPage) {
   UsePdfFallbackIfNoPrinter();
   QPrinter& printer = ThePrinter();
   const OutputFileAside aside(printer.outputFileName());
-  QPrintDialog dlg(&printer);
+  QPrintDialog dlg(&printer, DialogParent());
   dlg.setWindowTitle(QStringLiteral("打印"));
   ShowWholeOutputFile(dlg, printer.outputFileName());
   if (fromPage > 0 && toPage >= fromPage) {
@@ -215,7 +233,7 @@ bool QtUi::PrinterSetup(int fromPage, int toPage) {
 
 std::optional<QFont> QtUi::ChooseFont(const QFont& current) {
   bool ok = false;
-  QFont f = QFontDialog::getFont(&ok, current, nullptr, QStringLiteral("字体"));
+  QFont f = QFontDialog::getFont(&ok, current, DialogParent(), QStringLiteral("字体"));
   if (!ok) return std::nullopt;
   return f;
 }

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QObject;
+class QWidget;
 
 namespace platform {
 
@@ -70,6 +71,17 @@ QString DialogFolder();
 // The program-wide service: a QtUi unless one was installed (tests install a ScriptedUi).
 Ui& TheUi();
 void SetUi(Ui* ui);  // nullptr: back to the Qt dialogs
+
+// The window a dialog belongs to, so that it opens over that window and never falls behind
+// it: the open modal dialog, else the program's active window, else its main window (nullptr
+// while there is none). Every dialog of QtUi gets it; a program's own dialogs can take it too.
+QWidget* DialogParent();
+// The program's main window, the owner of dialogs while none of the program's windows is
+// active; kept for as long as that window lives.
+void SetMainWindow(QWidget* main);
+
+// An error: the text under "出错窗口" with the exclamation icon and OK.
+void ShowError(const QString& text);
 
 // "Text File (*.Txt)|*.Txt" → Qt name filters, each pattern also in lower and upper case
 // so that "*.Txt" finds "a.txt" and "B.TXT": {"Text File (*.Txt *.txt *.TXT)"}.

@@ -12,6 +12,7 @@
 
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "shell/command.h"
 #include "shell/helpwindow.h"
 #include "shell/toolpictures.h"
 #include "shell/viewer.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const Profile& profile, QWidget* parent)
   SetHandler("Quit", [] { QuitAction()(); });
 
   Load();
+  platform::SetMainWindow(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -149,7 +151,7 @@ void MainWindow::Run(const QString& itemName) {
   const auto it = handlers_.constFind(itemName);
   if (it == handlers_.constEnd()) return;
   const std::function<void()> fn = it.value();  // a handler may replace itself
-  fn();
+  RunCommand(fn);
 }
 
 QAction* MainWindow::Item(const QString& name) const { return items_.value(name, nullptr); }

@@ -23,7 +23,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Builds the window from the profile and runs its Load: placed at the screen's top-left
-  // corner, sized to the screen, the profile's items disabled. Not yet shown.
+  // corner, sized to the screen, the profile's items disabled. Not yet shown. It is the
+  // program's main window from then on (platform::SetMainWindow).
   explicit MainWindow(const Profile& profile, QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -33,7 +34,8 @@ class MainWindow : public QMainWindow {
   // A later registration replaces the earlier one. An item without a handler does nothing.
   void SetHandler(const QString& itemName, std::function<void()> fn);
   bool HasHandler(const QString& itemName) const;
-  // Runs the handler of that item as a click on it would (nothing when there is none).
+  // Runs the handler of that item as a click on it would (nothing when there is none),
+  // behind the command barrier: what the handler throws is said under "出错窗口".
   void Run(const QString& itemName);
 
   // A menu item, top-menu command or named top menu ("mFile") by name (objectName = name),

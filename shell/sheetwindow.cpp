@@ -11,6 +11,7 @@
 #include "platform/replay.h"
 #include "platform/twips.h"
 #include "platform/ui.h"
+#include "shell/command.h"
 #include "shell/mainwindow.h"
 #include "shell/printsetup.h"
 
@@ -98,11 +99,13 @@ void SheetWindow::AddRow(int i) {
 void SheetWindow::Run(int i) {
   if (i < 0 || i >= static_cast<int>(profile_.rows.size())) return;
   const SheetRow& row = profile_.rows[i];
-  switch (row.action) {
-    case SheetAction::Sheet: DrawSheet(row); break;
-    case SheetAction::PrinterSetup: PrinterSetup(); break;
-    case SheetAction::Exit: Unload(true); break;
-  }
+  RunCommand([this, &row] {
+    switch (row.action) {
+      case SheetAction::Sheet: DrawSheet(row); break;
+      case SheetAction::PrinterSetup: PrinterSetup(); break;
+      case SheetAction::Exit: Unload(true); break;
+    }
+  });
 }
 
 bool SheetWindow::Ready() const {

@@ -77,7 +77,7 @@ class SheetWindow : public platform::Form {
               QWidget* parent = nullptr);
   ~SheetWindow() override;
 
-  // Runs row i as its menu item does.
+  // Runs row i as its menu item does, behind the command barrier (shell/command.h).
   void Run(int row);
 
   // The window's drawing area: it keeps its picture while covered, until a sheet clears it.

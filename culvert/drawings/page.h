@@ -29,10 +29,13 @@ inline constexpr OutlineStyle kPrinterOutline{true, true, 3.0, true};
 inline constexpr ChainStyle kWindowChains{" #####0", 0.55, 2, 1.5, 2};
 inline constexpr ChainStyle kPrinterChains{" #####0", 0.55, 2, 0.5, 2};
 
+// A culvert whose cells have no width or height cannot be drawn to scale.
+inline constexpr char kZeroExtentMessage[] = "箱涵的总宽度或总高度为零，不能按比例绘图。";
+
 // Line width of the outline: 3 on the window, 4 on the printer; the printer's A4 page.
 inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline,
-                                          kWindowChains, {}};
+                                          kWindowChains, {}, kZeroExtentMessage};
 inline constexpr TargetStyle kPrinterStyle{draw::Target::Printer, 4, kPrinterOutline,
-                                           kPrinterChains, draw::kA4Portrait};
+                                           kPrinterChains, draw::kA4Portrait, kZeroExtentMessage};
 
 }  // namespace culvert::drawings

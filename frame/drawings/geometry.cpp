@@ -9,10 +9,6 @@
 
 namespace frame::drawings {
 
-const char* const kZeroExtentMessage =
-    "框架的总跨度或总高度为零(如只有一排柱)，不能按比例绘图。";
-const char* const kNotFiniteMessage = "数据过大或有误，图形超出可绘范围，不能绘图。";
-
 void Frame::Resize(int n, int p) {
   N = n;
   P = p;
@@ -82,12 +78,12 @@ void SetCell(Fields& w, double cw, double ch, draw::List& out) {
   out.Cell(w.TW, w.TH);
 }
 
-std::string CannotDraw(const Fields& w) {
+std::string CannotDraw(const Fields& w, const char* zeroExtent) {
   const double sw = w.SW(), sh = w.SH();
   if (!std::isfinite(sw) || !std::isfinite(sh) || !std::isfinite(static_cast<Real>(sw)) ||
       !std::isfinite(static_cast<Real>(sh)))
     return kNotFiniteMessage;
-  if (sw == 0 || sh == 0) return kZeroExtentMessage;
+  if (sw == 0 || sh == 0) return zeroExtent;
   return {};
 }
 
@@ -230,7 +226,7 @@ bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, doub
   sheet.target = t.target;
   g.Resize(f.N, f.P);
   measure(f, w);
-  const std::string refusal = f.N < 1 || f.P < 1 ? kZeroExtentMessage : CannotDraw(w);
+  const std::string refusal = f.N < 1 || f.P < 1 ? t.zeroExtent : CannotDraw(w, t.zeroExtent);
   if (!refusal.empty()) {
     sheet.ok = false;
     sheet.message = refusal;

@@ -92,9 +92,15 @@ void SetCell(Fields& w, double cw, double ch);
 // The same, and the list measures the sheet's texts by that cell from here on.
 void SetCell(Fields& w, double cw, double ch, draw::List& out);
 
+// The refusal texts: a frame of no width or height, a sheet too large to scale.
+inline constexpr char kZeroExtentMessage[] =
+    "框架的总跨度或总高度为零(如只有一排柱)，不能按比例绘图。";
+inline constexpr char kNotFiniteMessage[] = "数据过大或有误，图形超出可绘范围，不能绘图。";
+
 // The refusal of a sheet that cannot be scaled: its width or height is 0 (one column row, all
-// storey heights 0) or not a finite number. Empty when the sheet can be drawn.
-std::string CannotDraw(const Fields& w);
+// storey heights 0: `zeroExtent` says so) or not a finite number. Empty when the sheet can be
+// drawn.
+std::string CannotDraw(const Fields& w, const char* zeroExtent = kZeroExtentMessage);
 
 // The user scale of the sheet: origin at the top-left corner, SW across and SH down.
 void Scale(draw::List& out, const Fields& w);
@@ -144,6 +150,7 @@ struct TargetStyle {
   OutlineStyle outline;
   ChainStyle chains;
   draw::Page page;
+  const char* zeroExtent = kZeroExtentMessage;  // the program's refusal of a sheet of no extent
 };
 inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline, kWindowChains,
                                           {}};
@@ -165,8 +172,5 @@ bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, doub
 // then drawn), and ends the document on the printer.
 void CloseSheet(draw::Sheet& sheet);
 
-// The refusal texts.
-extern const char* const kZeroExtentMessage;
-extern const char* const kNotFiniteMessage;
 
 }  // namespace frame::drawings

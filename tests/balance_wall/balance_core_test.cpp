@@ -8,10 +8,10 @@
 
 #include "balance_wall/balance_core.h"
 #include "balance_wall/balance_geometry.h"
-#include "balance_wall/coulomb.h"
-#include "balance_wall/wall_run.h"
 #include "common/textfile.h"
-#include "tests/balance_wall/wall_test_support.h"
+#include "tests/wall/wall_test_support.h"
+#include "wall/coulomb.h"
+#include "wall/wall_run.h"
 
 namespace wall {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "balance_wall/balance_geometry.h"
-#include "balance_wall/wall_file.h"
-#include "tests/balance_wall/wall_test_support.h"
+#include "tests/wall/wall_test_support.h"
+#include "wall/wall_file.h"
 
 namespace wall {
 namespace {

@@ -10,7 +10,6 @@
 
 #include "balance_wall/balance_app.h"
 #include "balance_wall/balance_form.h"
-#include "balance_wall/wall_file.h"
 #include "gravity_wall/gravity_app.h"
 #include "gravity_wall/gravity_form.h"
 #include "platform/printing.h"
@@ -19,6 +18,7 @@
 #include "shell/mainwindow.h"
 #include "shell/sheetwindow.h"
 #include "tests/support/shots.h"
+#include "wall/wall_file.h"
 
 namespace {
 

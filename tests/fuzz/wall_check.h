@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "balance_wall/wall_file.h"
-#include "balance_wall/wall_geometry.h"
 #include "common/textfile.h"
 #include "tests/fuzz/fuzz_target.h"
+#include "wall/wall_file.h"
+#include "wall/wall_geometry.h"
 
 namespace wall_fuzz {
 

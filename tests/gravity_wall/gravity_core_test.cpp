@@ -5,10 +5,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "balance_wall/wall_file.h"
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_geometry.h"
-#include "tests/balance_wall/wall_test_support.h"
+#include "tests/wall/wall_test_support.h"
+#include "wall/wall_file.h"
 
 namespace wall {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "balance_wall/wall_file.h"
 #include "gravity_wall/gravity_geometry.h"
-#include "tests/balance_wall/wall_test_support.h"
+#include "tests/wall/wall_test_support.h"
+#include "wall/wall_file.h"
 
 namespace wall {
 namespace {

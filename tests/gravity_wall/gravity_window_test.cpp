@@ -15,10 +15,10 @@
 #include <QToolBar>
 #include <map>
 
-#include "balance_wall/wall_file.h"
+#include "wall/wall_file.h"
 #include "common/messages.h"
 #include "common/textfile.h"
-#include "tests/balance_wall/wall_test_support.h"
+#include "tests/wall/wall_test_support.h"
 #include "gravity_wall/gravity_app.h"
 #include "gravity_wall/gravity_core.h"
 #include "gravity_wall/gravity_form.h"

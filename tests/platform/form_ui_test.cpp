@@ -189,27 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Dat files (*.dat;*.Dat)|*.dat;*.Dat", {"Dat files (*.dat *.DAT *.Dat)"}}),
     [](const auto& info) { return testing_support::CaseName(info.param.old); });
 
-// The Qt dialogs, driven from a timer once they are open (given up after five seconds,
-// closing whatever is open, so a test never hangs).
-template <class Dialog>
-void WhenOpen(std::function<void(Dialog*)> act) {
-  auto* timer = new QTimer;
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (auto* d = qobject_cast<Dialog*>(w)) {
-      timer->stop();
-      timer->deleteLater();
-      act(d);
-    } else if (++*tries > 250) {
-      timer->stop();
-      timer->deleteLater();
-      ADD_FAILURE() << "the expected dialog did not open";
-      if (w) w->close();
-    }
-  });
-  timer->start(20);
-}
+using testing_support::WhenOpen;
 
 TEST(QtDialogs, MessageBoxTitleIconButtonsAndAnswer) {
   platform::SetProgramName("frame");

@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolBar>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
@@ -222,6 +225,53 @@ TEST_F(MainWindowTest, QuitEndsAtOnceWithoutAQuestion) {
   shell::MainWindow::SetQuitAction({});
   EXPECT_EQ(quits, 2);
   EXPECT_TRUE(ui.log().empty());
+}
+
+// An error a command does not handle ends that command with a message, whichever way it was
+// given; the program goes on.
+TEST_F(MainWindowTest, ACommandThatThrowsIsStoppedWithAMessage) {
+  const QString after = "，命令未完成；资料仍在内存中，可用“另存为”保存到别处。";
+  std::string outOfRange;
+  try {
+    (void)std::vector<int>(3).at(5);
+  } catch (const std::out_of_range& e) {
+    outOfRange = e.what();
+  }
+  int quits = 0;
+  shell::MainWindow::SetQuitAction([&] { ++quits; });
+  window->SetGuarded("Print1", [] { return true; }, [] { throw 42; });
+  struct Case {
+    const char* what;
+    QString item;
+    std::function<void()> fault;
+    std::function<void()> click;
+    QString said;
+  };
+  const Case cases[] = {
+      {"no memory, menu", "mnuOpen", [] { throw std::bad_alloc(); },
+       [&] { window->Item("mnuOpen")->trigger(); }, "运行中出错：内存不足" + after},
+      {"index out of range, toolbar", "Link", [] { (void)std::vector<int>(3).at(5); },
+       [&] { window->Dispatch("Link"); }, "运行中出错：" + QString::fromStdString(outOfRange) + after},
+      {"an error of the program, by name", "Input1",
+       [] { throw std::runtime_error("第4跨不存在"); }, [&] { window->Run("Input1"); },
+       "运行中出错：第4跨不存在" + after},
+      {"anything else, guarded", "", {}, [&] { window->Dispatch("Print"); },
+       "运行中出错：未知错误" + after},
+  };
+  for (const Case& c : cases) {
+    ui.ClearLog();
+    if (c.fault) window->SetHandler(c.item, c.fault);
+    c.click();
+    EXPECT_EQ(ui.LogLines(), QStringList{"message|出错窗口|" + c.said + "|0|48"}) << c.what;
+  }
+  shell::MainWindow::SetQuitAction({});
+
+  // The window still takes commands, and the program did not end.
+  Record();
+  window->Dispatch("New");
+  EXPECT_EQ(ran, QStringList{"mnuNew"});
+  EXPECT_TRUE(window->isEnabled());
+  EXPECT_EQ(quits, 0);
 }
 
 // Every toolbar picture is drawn and differs from the others, but for the names that mean the

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 #include "platform/printing.h"
 #include "platform/twips.h"
@@ -208,6 +210,42 @@ TEST_F(SheetWindowTest, ASheetThatCannotBePlacedIsRefused) {
   ASSERT_EQ(ui.log().size(), 1u);
   EXPECT_EQ(ui.log()[0].title, "出错窗口");
   EXPECT_EQ(PictureAt(w, 5), QColor(Qt::blue)) << "the clearing row cleared nothing";
+}
+
+// A sheet whose builder fails on an error it does not handle is stopped with a message before
+// anything is cleared or printed; the window then goes on drawing.
+TEST_F(SheetWindowTest, ASheetThatThrowsIsStoppedWithAMessage) {
+  const QString after = "，命令未完成；资料仍在内存中，可用“另存为”保存到别处。";
+  bool fail = false;
+  SheetWindowProfile p = Profile();
+  for (const int row : {0, 3}) {
+    p.rows[row].build = [&fail, row, build = p.rows[row].build](draw::Target t) {
+      if (fail && row == 0) throw std::bad_alloc();
+      if (fail) throw std::out_of_range("第9号节点不存在");
+      return build(t);
+    };
+  }
+  SheetWindow& w = Open(std::move(p));
+  DrawBoth();
+  QFile::remove(pdf());
+  fail = true;
+  Trigger("Red");
+  Trigger("PrintClears");
+  EXPECT_EQ(ui.Messages(), (QStringList{"运行中出错：内存不足" + after,
+                                        "运行中出错：第9号节点不存在" + after}));
+  for (const auto& e : ui.log()) {
+    EXPECT_EQ(e.title, "出错窗口");
+    EXPECT_EQ(e.icon, platform::Exclamation);
+  }
+  EXPECT_EQ(PictureAt(w, 5), QColor(Qt::blue)) << "the clearing rows cleared nothing";
+  EXPECT_FALSE(Printed());
+
+  fail = false;
+  Trigger("PrintClears");
+  EXPECT_TRUE(Printed());
+  Trigger("Red");
+  EXPECT_EQ(PictureAt(w, 1), QColor(Qt::red));
+  EXPECT_EQ(ui.log().size(), 2u);
 }
 
 // A printer that cannot start says so once; the command then leaves the window alone.

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 #include "platform/form.h"
@@ -20,6 +22,25 @@
 #include "platform/program.h"
 
 namespace testing_support {
+
+void WhenModalOpen(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, match, act] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w != nullptr && match(w)) {
+      timer->stop();
+      timer->deleteLater();
+      act(w);
+    } else if (++*tries > 250) {
+      timer->stop();
+      timer->deleteLater();
+      ADD_FAILURE() << "the expected dialog did not open";
+      if (w) w->close();
+    }
+  });
+  timer->start(20);
+}
 
 QWidget* FindControl(QWidget* root, const QString& name) {
   if (!root) return nullptr;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 
 class QAction;
@@ -24,6 +25,16 @@ QString ControlText(QWidget* root, const QString& name);
 void Click(QWidget* root, const QString& name);
 // Triggers a menu item; fails the test when missing or disabled.
 void Trigger(QWidget* root, const QString& name);
+
+// Runs `act` on the modal dialog of type Dialog once it is open: polled from a timer, so it is
+// called just before the code that opens the dialog. Given up after five seconds, closing
+// whatever modal window is open, so a test never hangs.
+void WhenModalOpen(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> act);
+template <class Dialog>
+void WhenOpen(std::function<void(Dialog*)> act) {
+  WhenModalOpen([](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; },
+                [act](QWidget* w) { act(qobject_cast<Dialog*>(w)); });
+}
 
 // The buttons the window manager is asked to put on a top-level window's title bar, in the
 // words "minimise", "maximise", "close"; and "tool window" when it would lose its taskbar entry.

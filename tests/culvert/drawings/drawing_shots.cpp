@@ -1,14 +1,8 @@
 // Screenshots of the culvert's drawing window under xvfb (not a test): the real main window
-<<<<<<< HEAD
-// opens a project (a file, or the tests' one-cell, three-cell or four-cell culvert saved first),
-// computes it and shows Form13; each sheet is browsed (a screenshot) and printed (a PDF).
-// Only the open-file dialog is answered and message boxes are confirmed at once (stdout).
-=======
-// opens a project (a file, or the tests' one-cell, three-cell or open three-cell culvert
-// saved first), computes it and shows Form13; each sheet is browsed (a screenshot) and
+// opens a project (a file, or the tests' one-cell, three-cell, four-cell or open three-cell
+// culvert saved first), computes it and shows Form13; each sheet is browsed (a screenshot) and
 // printed (a PDF). Only the open-file dialog is answered and message boxes are confirmed at
 // once (stdout).
->>>>>>> ccore
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -30,29 +24,19 @@ using testing_support::ShotUi;
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 4) {
-<<<<<<< HEAD
-    std::printf("usage: culvert_drawing_shots one|three|four|project.Txt program-folder shots-folder\n");
-=======
-    std::printf("usage: culvert_drawing_shots one|three|open|project.Txt program-folder shots-folder\n");
->>>>>>> ccore
+    std::printf("usage: culvert_drawing_shots one|three|four|open|project.Txt program-folder shots-folder\n");
     return 2;
   }
   QString project = argv[1];
   const QString folder = argv[2], shots = argv[3];
   QDir().mkpath(folder);
   QDir().mkpath(shots);
-<<<<<<< HEAD
-  if (project == "one" || project == "three" || project == "four") {
-    const culvert::Project p = culverttest::MakeProject(project == "one"     ? culverttest::OneCell()
-                                                        : project == "three" ? culverttest::ThreeCells()
-                                                                             : culverttest::FourCells());
-=======
-  if (project == "one" || project == "three" || project == "open") {
+  if (project == "one" || project == "three" || project == "four" || project == "open") {
     const culvert::Project p = culverttest::MakeProject(
         project == "one"     ? culverttest::OneCell()
         : project == "three" ? culverttest::ThreeCells()
+        : project == "four"  ? culverttest::FourCells()
                              : culverttest::OpenThreeCells());
->>>>>>> ccore
     project = folder + "/" + project + ".Txt";
     std::string error;
     if (!culvert::SaveProject(p, project.toStdString(), &error)) {

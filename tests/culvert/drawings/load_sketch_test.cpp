@@ -9,6 +9,7 @@
 #include <map>
 
 #include "common/numtext.h"
+#include "culvert/drawings/diagrams.h"
 #include "culvert/drawings/load_sketch.h"
 #include "culvert/drawings/page.h"
 #include "tests/culvert/drawings/culvert_fixture.h"
@@ -534,12 +535,17 @@ TEST(CulvertLoadSketch, FiniteOrRefused) {
       EXPECT_TRUE(s.ok) << s.message;
       EXPECT_TRUE(draw::AllFinite(s.steps)) << Name(t);
     }
+  // Refused in the culvert's own words, on the sketch and on every diagram.
   Project flat = culverttest::Bare({4}, 0);
   for (draw::Target t : kTargets) {
-    const draw::Sheet s = LoadSketch(flat, t);
-    EXPECT_FALSE(s.ok) << Name(t);
-    EXPECT_TRUE(s.steps.empty());
-    EXPECT_FALSE(s.message.empty());
+    std::vector<draw::Sheet> sheets{LoadSketch(flat, t)};
+    for (Force f : {Force::Moment, Force::Shear, Force::Axial})
+      sheets.push_back(DiagramSheet(flat, f, t));
+    for (const draw::Sheet& s : sheets) {
+      EXPECT_FALSE(s.ok) << Name(t);
+      EXPECT_TRUE(s.steps.empty());
+      EXPECT_EQ(s.message, kZeroExtentMessage) << Name(t);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // The re-entry prompt of the wall input forms: message, then the prompt until the answer is a
 // number that fits a single (or, for the name, one its file can keep); Cancel gives nothing.
-#include "balance_wall/reentry_form.h"
+#include "wall/reentry_form.h"
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "balance_wall/wall_data.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

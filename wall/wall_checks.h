@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "balance_wall/wall_data.h"
 #include "common/numtext.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 
@@ -22,6 +22,11 @@ class WallChecks {
     }
     return !failed();
   }
+  // Each value in turn as NonZero: a list of the divisors of one step.
+  bool AllNonZero(std::initializer_list<std::pair<double, const char*>> values) {
+    for (const auto& [v, what] : values) NonZero(v, what);
+    return !failed();
+  }
   bool Finite(double v, const std::string& what) {
     if (failed()) return false;
     if (!std::isfinite(v)) message_ = "计算结果 " + what + " 不是有限数，无法运算，请校对数据后再运算";
@@ -33,13 +38,15 @@ class WallChecks {
       if (!Finite(v, name) || !Finite(1000.0 * v + 0.5, name)) return false;
     return true;
   }
-  void Coefficient(const std::string& backName, const std::string& phiName, float phiDeg,
+  // Refuses a coefficient that is not defined; always false, so that a step can return it.
+  bool Coefficient(const std::string& backName, const std::string& phiName, float phiDeg,
                    float betaDeg) {
-    if (failed()) return;
+    if (failed()) return false;
     message_ = backName + "土压力系数无解（" + phiName + "=" + common::TextNum(phiDeg) +
                "度，B=" + common::TextNum(betaDeg) + "度" +
                (betaDeg > phiDeg ? "，墙顶背填土角大于摩擦角" : "") +
                "），无法运算，请校对数据后再运算";
+    return false;
   }
   bool failed() const { return !message_.empty(); }
   WallOutcome Outcome() const { return {false, kErrorTitle, message_}; }

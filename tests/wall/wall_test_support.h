@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "balance_wall/wall_geometry.h"
+#include "wall/wall_data.h"
+#include "wall/wall_geometry.h"
 
 namespace wall {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "balance_wall/wall_file.h"
 #include "common/textfile.h"
-#include "tests/balance_wall/wall_test_support.h"
+#include "tests/wall/wall_test_support.h"
+#include "wall/wall_file.h"
 
 namespace wall {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "balance_wall/wall_data.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "balance_wall/wall_help.h"
 #include "common/textfile.h"
+#include "wall/wall_help.h"
 
 namespace wall {
 namespace {

@@ -1,11 +1,11 @@
 // Section drawings as plain data: the dimension text form and the refusal of a drawing that
 // cannot be built with finite numbers.
-#include "balance_wall/wall_geometry.h"
+#include "wall/wall_geometry.h"
 
 #include <cmath>
 
-#include "balance_wall/wall_draw_list.h"
 #include "common/numtext.h"
+#include "wall/wall_draw_list.h"
 
 namespace wall {
 

@@ -1,5 +1,5 @@
 // The wall data block: copying the project values between blocks.
-#include "balance_wall/wall_data.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

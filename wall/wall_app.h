@@ -7,9 +7,9 @@
 #include <QString>
 #include <filesystem>
 
-#include "balance_wall/retaining_window.h"
-#include "balance_wall/wall_data.h"
 #include "shell/mainwindow.h"
+#include "wall/retaining_window.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "balance_wall/reentry_form.h"
-#include "balance_wall/wall_data.h"
 #include "platform/form.h"
+#include "wall/reentry_form.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

@@ -1,7 +1,7 @@
 // Usage texts of the retaining-wall programs, written to "Tt-1.Txt" each time a help window
 // opens. Layout: an empty line first, an empty line after every text line down to item 六, a
 // second empty line, then the three contact lines.
-#include "balance_wall/wall_help.h"
+#include "wall/wall_help.h"
 
 #include <utility>
 #include <vector>

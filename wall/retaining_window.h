@@ -7,12 +7,12 @@
 #include <QString>
 #include <functional>
 
-#include "balance_wall/wall_data.h"
-#include "balance_wall/wall_file.h"
-#include "balance_wall/wall_geometry.h"
 #include "shell/mainwindow.h"
 #include "shell/profile.h"
 #include "shell/sheetwindow.h"
+#include "wall/wall_data.h"
+#include "wall/wall_file.h"
+#include "wall/wall_geometry.h"
 
 class QMenu;
 class QPlainTextEdit;

@@ -1,6 +1,6 @@
 // Project files of the retaining walls. The gravity wall ("*.tl") keeps the name and sixteen
 // values in three records; the balance wall ("*.dat") the name and twenty values.
-#include "balance_wall/wall_file.h"
+#include "wall/wall_file.h"
 
 #include <cmath>
 #include <stdexcept>

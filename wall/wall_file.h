@@ -3,7 +3,7 @@
 #pragma once
 #include <filesystem>
 
-#include "balance_wall/wall_data.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 

@@ -1,5 +1,5 @@
 // The shared part of the wall programs' application objects.
-#include "balance_wall/wall_app.h"
+#include "wall/wall_app.h"
 
 #include "platform/program.h"
 #include "platform/ui.h"

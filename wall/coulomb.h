@@ -1,13 +1,20 @@
 // Coulomb earth-pressure coefficients of the retaining-wall programs: the wall-friction
-// table both programs use and the balance wall's active coefficient (fqyrq).
+// table and the active and passive formulas both programs use.
 #pragma once
-#include "balance_wall/wall_data.h"
+#include "wall/wall_data.h"
 
 namespace wall {
 
 // Degrees per radian as the wall programs use it: 180 / 3.1416, not from π. The right
 // angle inside the formulas is 90 / kDegPerRad = 1.5708.
 inline constexpr double kDegPerRad = 180.0 / 3.1416;
+
+// The factors the reports turn a computed angle into printed degrees with: 57.296, and 57.295
+// for the gravity wall's wall-friction angle a2, exactly as the engineers' reports of these walls
+// always have. They are rounded, not kDegPerRad, and the third decimal of a printed angle follows
+// them: keep them as they are.
+inline constexpr double kPrintedDegPerRad = 57.296;
+inline constexpr double kPrintedFrictionDegPerRad = 57.295;
 
 // Which row of the wall-friction table a backfill slope selects.
 enum class SlopeRow { Falling, Level, Rising, Steep };  // β<0, β=0, 0<β<φ, β>0 and β≥φ
@@ -30,9 +37,5 @@ struct Coefficient {
 // radians (φ soil friction, α back inclination from the vertical, β backfill slope).
 Coefficient CoulombActive(double phi, double alpha, double beta, double delta);
 Coefficient CoulombPassive(double phi, double alpha, double beta, double delta);
-
-// The balance wall's coefficient of one wall back: φ, α, β in radians; the row follows the sign
-// of the project's backfill slope `slopeDegrees` (the field B). Arguments are not changed.
-Coefficient fqyrq(double phi, double alpha, double beta, double slopeDegrees);
 
 }  // namespace wall

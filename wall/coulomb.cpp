@@ -1,6 +1,6 @@
 // Coulomb coefficients of the retaining walls: the wall-friction table and the active and
 // passive formulas, with the right angle entered as 90 / R = 1.5708 as the programs always did.
-#include "balance_wall/coulomb.h"
+#include "wall/coulomb.h"
 
 #include <cmath>
 
@@ -71,11 +71,6 @@ Coefficient CoulombActive(double phi, double alpha, double beta, double delta) {
 
 Coefficient CoulombPassive(double phi, double alpha, double beta, double delta) {
   return Coulomb(phi, alpha, beta, delta, -1);
-}
-
-Coefficient fqyrq(double phi, double alpha, double beta, double slopeDegrees) {
-  const double delta = WallFriction(RowOf(slopeDegrees, beta, phi), phi, alpha);
-  return CoulombActive(phi, alpha, beta, delta);
 }
 
 }  // namespace wall

@@ -7,7 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "balance_wall/wall_geometry.h"
+#include "wall/wall_data.h"
+#include "wall/wall_geometry.h"
 
 namespace wall {
 
@@ -136,6 +137,56 @@ struct TextCell {
 };
 inline TextCell SectionTextCell(float WS, float HS, float DX, float DY, bool printer) {
   return {(WS + 3 * DX) / (printer ? 90.0f : 70.0f), (HS + 3 * DY) / (printer ? 60.0f : 40.0f)};
+}
+
+// What every step of a wall's section sheet works with: the wall's widths and heights in single
+// precision, as the drawings always were, the target, the sheet with its list of steps, and the
+// character cell once the scale is set. Each wall's sheet adds its measures and its steps.
+struct SectionSheet {
+  SectionSheet(const WallData& d, draw::Target target, WallDrawing* out)
+      : d(d), printer(target == draw::Target::Printer), out(out), g(out) {}
+
+  const WallData& d;
+  const bool printer;
+  WallDrawing* out;
+  DrawList g;
+  const float B0 = d.B0, B1 = d.B1, B2 = d.B2, B3 = d.B3, B4 = d.B4, B5 = d.B5, BD = d.BD;
+  const float H0 = d.H0, H1 = d.H1, H2 = d.H2, H3 = d.H3, H4 = d.H4;
+  float TW = 0, TH = 0;
+
+  // 2. Scale (its top raised to hold the top chain), the character cell the texts are measured
+  // by, and the font: the section of reach WS and height HS, with `margins` margins DX across
+  // and DY down beside it.
+  void SetScale(float WS, float HS, float DX, float DY, float margins) {
+    const TextCell cell = SectionTextCell(WS, HS, DX, DY, printer);
+    TW = cell.TW, TH = cell.TH;
+    const float sheetTop = SheetTop(DY, TH);
+    g.Scale(0, sheetTop, WS + margins * DX, HS + margins * DY - sheetTop);
+    g.MeasureBy(TW, TH, printer);
+    g.FontName("宋体");
+  }
+};
+
+// Draws a wall's sheet in the order of every section drawing: 1. the sizes (the sheet's own
+// measures; a section without width or height is refused), 2. scale with the sheet's margins,
+// 3. outline, 4. check sections, 5. width and height chains, 6. the chains' end points, 7. title
+// and note, 8. on the printer the end of the page; then a sheet that is not finite is refused
+// as a whole.
+template <class Sheet>
+WallDrawing DrawSection(const WallData& d, draw::Target target) {
+  WallDrawing out;
+  Sheet s(d, target, &out);
+  if (!SectionDrawable(s.WS, s.HS, &out)) return out;
+  s.SetScale(s.WS, s.HS, s.DX, s.DY, Sheet::kMargins);
+  s.DrawOutline();
+  s.CheckSections();
+  s.WidthChain();
+  s.HeightChain();
+  s.ChainEnds();
+  s.TitleAndNote();
+  if (s.printer) s.g.EndDoc();
+  s.CheckFinite();
+  return out;
 }
 
 }  // namespace wall

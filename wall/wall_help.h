@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "balance_wall/wall_file.h"
+#include "wall/wall_file.h"
 
 namespace wall {
 

@@ -1,6 +1,6 @@
 // Shared pieces of the wall programs' main windows: profile start, text box, toolbar pictures,
 // help, top-menu lookup, the project-file steps with their messages and the drawing window.
-#include "balance_wall/retaining_window.h"
+#include "wall/retaining_window.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "balance_wall/wall_help.h"
 #include "platform/ui.h"
 #include "shell/helpwindow.h"
+#include "wall/wall_help.h"
 
 namespace wall {
 

@@ -1,5 +1,5 @@
 // The computation menu's frame shared by the wall programs: guard, compute, write, flag.
-#include "balance_wall/wall_run.h"
+#include "wall/wall_run.h"
 
 #include "common/textfile.h"
 
