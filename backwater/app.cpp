@@ -1,14 +1,13 @@
-// Quarnel's commands: the file commands, the input and check walks, the computation, the
-// add-a-level tool and the results, help and schematic windows, written against the modal
-// services so that a test can script them.
+// Quarnel's own commands and hooks: its walk, the computation, one pass of the add-a-level
+// tool and the results, help and schematic windows, written against the modal services so
+// that a test can script them.
 #include "backwater/app.h"
 
-#include <QFileInfo>
 #include <filesystem>
 
 #include "backwater/add_level.h"
 #include "backwater/help_text.h"
-#include "backwater/profile_window.h"
+#include "backwater/profile_drawing.h"
 #include "backwater/project_file.h"
 #include "backwater/prompts.h"
 #include "backwater/report.h"
@@ -27,16 +26,20 @@ namespace {
 
 using platform::TheUi;
 
-const QString kError = QString::fromUtf8(common::kErrorTitle);
-const QString kInfo = QString::fromUtf8(common::kInfoTitle);
-const QString kChoice = QString::fromUtf8(common::kChoiceTitle);
-const QString kNoProject = QStringLiteral("文件未打开或其它错误，退出后纠正");
 const QString kNotComputed = QString::fromUtf8(common::kNotRun);
-const QString kFilter = QString::fromUtf8(kFileFilter);
 const QStringList kProjectMenus = {"mEdit", "Link", "mnuSave", "mnuSaveAs"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-void Error(const QString& text) { TheUi().Message(text, platform::OkOnly, platform::Exclamation, kError); }
+
+RiverSetup Setup() {
+  RiverSetup s;
+  s.resultsCommand = "Prin";
+  s.drawingCommand = "Clink";
+  s.newDone = QStringLiteral("文件已新建完毕");
+  s.opened = QStringLiteral("文件已打开。");
+  s.drawing = {"Form7", "Form7", "游 览", "comm2", "comm3"};
+  return s;
+}
 
 shell::TitleWindow Title() {
   shell::TitleWindow t;
@@ -119,99 +122,21 @@ shell::Profile QuarnelApp::MakeProfile() {
   return p;
 }
 
-QuarnelApp::QuarnelApp(shell::MainWindow& main) : QObject(&main), main_(main) {
-  // The file dialogs open in the folder of the project's file.
-  platform::SetProjectFile(this, [this] { return QString::fromStdString(p_.FilePath); });
-  main_.SetHandler("mnuNew", [this] { New(); });
-  main_.SetHandler("mnuOpen", [this] { Open(); });
-  main_.SetHandler("mnuSave", [this] { Save(); });
-  main_.SetHandler("mnuSaveAs", [this] { SaveAs(); });
-  main_.SetHandler("Data2", [this] { Check(); });
-  main_.SetHandler("Data4", [this] { AddLevel(); });
-  main_.SetHandler("Link", [this] { Compute(); });
+QuarnelApp::QuarnelApp(shell::MainWindow& main)
+    : RiverApp(main, Setup(), LoadProjectFile, SaveProjectFile) {
   main_.SetHandler("pict", [this] { ShowSchematic(); });
-  main_.SetGuarded("Prin", [this] { return p_.RunOK == 1; }, [this] { ShowResults(); });
-  main_.SetGuarded("Clink", [this] { return p_.RunOK == 1; }, [this] { ShowDrawing(); });
 }
 
-bool QuarnelApp::RequireProject() {
-  if (p_.FileOK == 1) return true;
-  Error(kNoProject);
-  return false;
-}
-
-bool QuarnelApp::SaveTo(const std::string& path, const Project& p) {
-  std::string why;
-  if (SaveProjectFile(std::filesystem::path(path), p, &why)) return true;
-  Error(QStringLiteral("工程文件无法保存：") + Q(why) +
-        "\n" + QString::fromUtf8(common::kStillInMemory));
-  return false;
-}
-
-// A project is in memory now: the commands that need one are switched on.
-void QuarnelApp::Loaded(bool opened) {
+// The commands that need a project are switched on; an opened project has no results yet.
+void QuarnelApp::ProjectLoaded(bool opened) {
   main_.Enable(kProjectMenus, true);
   if (opened) main_.Enable({"Text"}, false);
-  p_.FileOK = 1;
-  p_.RunOK = 0;
-  section_ = p_.N + 1;
 }
 
-// ---- file commands
-
-void QuarnelApp::New() {
-  const auto path = TheUi().SaveFile(kFilter, QStringLiteral("新建"));
-  if (!path || path->isEmpty()) return;
-  Project work;
-  work.Mode = 0;
-  if (!Walked([&work] { RunSectionWalk(work); })) return;
-  work.FilePath = path->toStdString();
-  const bool saved = SaveTo(work.FilePath, work);
-  p_ = work;
-  Loaded(false);
-  if (saved) TheUi().Message(QStringLiteral("文件已新建完毕"));
-}
-
-void QuarnelApp::Open() {
-  const auto path = TheUi().OpenFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  std::string why;
-  auto fresh = LoadProjectFile(std::filesystem::path(path->toStdString()), &why);
-  if (!fresh) {
-    Error(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) + Q(why));
-    return;
-  }
-  fresh->FilePath = path->toStdString();
-  p_ = std::move(*fresh);
-  Loaded(true);
-  TheUi().Message(QStringLiteral("文件已打开。"), platform::OkOnly, platform::NoIcon, kInfo);
-}
-
-void QuarnelApp::Save() {
-  if (!RequireProject()) return;
-  if (SaveTo(p_.FilePath, p_))
-    TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon, kInfo);
-}
-
-void QuarnelApp::SaveAs() {
-  if (!RequireProject()) return;
-  const auto path = TheUi().SaveFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  if (SaveTo(path->toStdString(), p_)) p_.FilePath = path->toStdString();
-}
-
-// ---- walks
-
-void QuarnelApp::Check() {
-  if (!RequireProject()) return;
-  Project work = p_;
-  work.Mode = 1;
-  if (!Walked([&work] { RunSectionWalk(work); })) return;
-  const bool saved = SaveTo(work.FilePath, work);
-  p_ = work;
-  p_.RunOK = 0;
-  section_ = p_.N + 1;
-  if (saved) TheUi().Message(QStringLiteral("文件已校对完毕"));
+void QuarnelApp::Walk(Project& work) {
+  WalkOptions o;
+  o.parent = &main_;
+  RunSectionWalk(work, o);
 }
 
 // ---- computation
@@ -270,47 +195,6 @@ void QuarnelApp::AddOneLevel(Project& work, int* section, Real* height) {
   AppendLevel(work, s, z, by, bl);
 }
 
-void QuarnelApp::WriteAndReadBack(Project& work) {
-  if (!SaveTo(work.FilePath, work)) {
-    p_ = work;
-    return;
-  }
-  std::string why;
-  auto back = LoadProjectFile(std::filesystem::path(work.FilePath), &why);
-  if (!back) {
-    Error(QStringLiteral("加高后的文件无法读回：") + Q(why));
-    p_ = work;
-    return;
-  }
-  back->FilePath = work.FilePath;
-  back->FileOK = work.FileOK;
-  back->RunOK = work.RunOK;
-  back->Mode = work.Mode;
-  p_ = std::move(*back);
-  TheUi().Message(QStringLiteral("已加高和保存完毕"));
-}
-
-void QuarnelApp::AddLevel() {
-  if (!RequireProject()) return;
-  Project work = p_;
-  Real height = 0;
-  int section = ProposedSection(work, section_);
-  const bool raised = Walked([&] {
-    do {
-      AddOneLevel(work, &section, &height);
-    } while (TheUi().Message(QStringLiteral("是否还要其它断面的最高级水位加一级"), platform::YesNo,
-                             platform::NoIcon, kChoice) == platform::Yes);
-  });
-  section_ = p_.N + 1;
-  if (!raised) return;
-  if (TheUi().Message(QStringLiteral("是否要重新输入新的文件名,以免复盖原文件!"), platform::YesNo,
-                      platform::NoIcon, kChoice) == platform::Yes) {
-    const auto path = TheUi().SaveFile(kFilter);
-    if (path && !path->isEmpty()) work.FilePath = path->toStdString();
-  }
-  WriteAndReadBack(work);
-}
-
 // ---- windows
 
 void QuarnelApp::ShowResults() {
@@ -318,11 +202,8 @@ void QuarnelApp::ShowResults() {
   if (shell::ReportViewer* v = main_.Viewer()) ExtendViewer(*v, [this] { return results_; });
 }
 
-void QuarnelApp::ShowDrawing() {
-  shell::ShowSheetWindow(main_, drawing_, [this] {
-    return ProfileWindow([this] { return p_.RunOK == 1; },
-                         [this]() -> const Results& { return results_; });
-  });
+draw::Sheet QuarnelApp::ProfileSheet(draw::Target target) const {
+  return BuildProfile(results_, target);
 }
 
 void QuarnelApp::ShowSchematic() {

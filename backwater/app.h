@@ -1,15 +1,15 @@
 // Quarnel on its main window: the shell profile (title window, menus, toolbar, guards, viewer,
-// help), and the application object that owns the project and the results of the last
-// completed computation and runs every command.
+// help), and the application object: the backwater programs' shared commands over Quarnel's
+// project, with its own walk, computation, add-a-level pass and windows.
 #pragma once
 #include <QObject>
 #include <QPointer>
 
 #include "backwater/model.h"
 #include "backwater/results.h"
+#include "backwater/river_app.h"
 #include "shell/mainwindow.h"
 #include "shell/profile.h"
-#include "shell/sheetwindow.h"
 
 namespace platform {
 class Form;
@@ -17,42 +17,26 @@ class Form;
 
 namespace backwater {
 
-class QuarnelApp : public QObject {
+class QuarnelApp : public RiverApp<Project, Results> {
  public:
   static shell::Profile MakeProfile();
 
   // Registers the commands on the main window; lives as long as the window (its parent).
   explicit QuarnelApp(shell::MainWindow& main);
 
-  void New();
-  void Open();
-  void Save();
-  void SaveAs();
-  void Check();
-  void Compute();
-  void AddLevel();
-  void ShowResults();
-  void ShowDrawing();
+  void Compute() override;
+  void ShowResults() override;
   void ShowSchematic();
 
-  Project& project() { return p_; }
-  // What the last completed computation left (meaningful while RunOK is 1).
-  const Results& results() const { return results_; }
-  shell::SheetWindow* Drawing() const { return drawing_; }
   platform::Form* Schematic() const { return schematic_; }
 
- private:
-  bool RequireProject();
-  bool SaveTo(const std::string& path, const Project& p);
-  void Loaded(bool opened);
-  void AddOneLevel(Project& work, int* section, Real* height);
-  void WriteAndReadBack(Project& work);
+ protected:
+  void Walk(Project& work) override;
+  void AddOneLevel(Project& work, int* section, Real* height) override;
+  draw::Sheet ProfileSheet(draw::Target target) const override;
+  void ProjectLoaded(bool opened) override;
 
-  shell::MainWindow& main_;
-  Project p_;
-  Results results_;
-  int section_ = 0;  // the section index the add-a-level tool starts from
-  QPointer<shell::SheetWindow> drawing_;
+ private:
   QPointer<platform::Form> schematic_;
 };
 

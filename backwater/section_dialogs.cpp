@@ -426,7 +426,7 @@ TableSpec Table(const Project& p, const QString& name, const QString& caption,
 
 }  // namespace
 
-std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& style) {
+std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& style, QWidget* parent) {
   TableSpec s = Table(p, "Form1B", "输入或校对", "输入(或校对)各断面级数", 6945, 6480, p.N + 1,
                       kSections, style);
   s.note = " 本表在校对时,各断面的级数不能修改。";
@@ -438,10 +438,10 @@ std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& styl
                     f.refuse = [&p, k, style](double m) { return LevelCountRefusal(p, k, m, style); };
                   return f;
                 }}};
-  return std::make_unique<TableDialog>(s, p.Retry);
+  return std::make_unique<TableDialog>(s, p.Retry, parent);
 }
 
-std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
+std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style, QWidget* parent) {
   TableSpec s = Table(p, "Form1C", "输入或校对", "输入(或校对)各断面(河段)基本数据", 11790, 7095,
                       p.N + 1, {20, 960, 240, 5800, true, "断面      号 I"}, style);
   s.numberHeadRight = style.reachNumberHeadRight;
@@ -462,7 +462,7 @@ std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
       {"Text2", " 流  量", " (秒立米)", 780, false, 1, real("河段的流量", &Project::Q)},
       {"Text3", "主槽率", "", 620, false, 1, real("河段的主粗率", &Project::N0, MainRoughnessRefusal)},
       {"Text4", "边槽率", "", 620, true, 1, real("河段的边粗率", &Project::NL, SideRoughnessRefusal)}};
-  auto dialog = std::make_unique<TableDialog>(s, p.Retry);
+  auto dialog = std::make_unique<TableDialog>(s, p.Retry, parent);
   // Row 0 has no reach: its reach columns are coloured labels that say where reach 1 goes.
   dialog->SetText(Cell("Text0", 0), Q(p.AA2[0]));
   for (int c = 0; c < 4; ++c) {
@@ -481,7 +481,7 @@ std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style) {
   return dialog;
 }
 
-std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogStyle& style) {
+std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogStyle& style, QWidget* parent) {
   TableSpec s = Table(p, "Form1D", "输入或校对窗口",
                       QStringLiteral("输入(或校对)第 %1 断面各级槽宽表").arg(section), 9630, 7455,
                       std::min(p.Top(section), kDialogLevels - 1) + 1,
@@ -507,10 +507,10 @@ std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogSty
                {"Text1", " 主槽宽", "BY(J)  米", 1100, false, 0, level("级的主槽宽", &Project::BY, by)},
                {"Text2", "边槽宽   米", "", 1100, true, 0, level("级的边槽宽", &Project::BL, bl)}};
   s.head2Right = {style.levelHeadRight};
-  return std::make_unique<TableDialog>(s, p.Retry);
+  return std::make_unique<TableDialog>(s, p.Retry, parent);
 }
 
-std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style) {
+std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style, QWidget* parent) {
   TableSpec s = Table(p, "Form1E", "输入或校对", "输入(或校对)各断面起点下面积", 6945, 6480,
                       p.N + 1, kSections, style);
   s.columns = {{"Text0", "起点水位以下面积", " (平米)", 1400, false, 0, [&p](int k) {
@@ -518,7 +518,7 @@ std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style) {
                   f.refuse = [k](double v) { return AreaRefusal(k, v); };
                   return f;
                 }}};
-  return std::make_unique<TableDialog>(s, p.Retry);
+  return std::make_unique<TableDialog>(s, p.Retry, parent);
 }
 
 }  // namespace backwater

@@ -140,11 +140,15 @@ class TableDialog : public platform::Form {
 };
 
 // The four table dialogs over the project's data (the walk sets Mode, Retry and, for Form1D,
-// the section).
-std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& style = {});  // Form1B
-std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style = {});      // Form1C
-std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogStyle& style = {});  // Form1D
-std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style = {});        // Form1E
+// the section), standing on `parent`.
+std::unique_ptr<TableDialog> MakeLevelCounts(Project& p, const DialogStyle& style = {},
+                                             QWidget* parent = nullptr);  // Form1B
+std::unique_ptr<TableDialog> MakeReaches(Project& p, const DialogStyle& style = {},
+                                         QWidget* parent = nullptr);  // Form1C
+std::unique_ptr<TableDialog> MakeLevels(Project& p, int section, const DialogStyle& style = {},
+                                        QWidget* parent = nullptr);  // Form1D
+std::unique_ptr<TableDialog> MakeAreas(Project& p, const DialogStyle& style = {},
+                                       QWidget* parent = nullptr);  // Form1E
 
 // Rows the table dialogs hold: sections 0..39 and levels 0..29.
 constexpr int kDialogSections = 40;

@@ -87,14 +87,14 @@ bool Walked(const std::function<void()>& walk) {
 
 void RunSectionWalk(Project& p, const WalkOptions& o) {
   const Project before = p;
-  ShowUntilDone(p, [&p, &o] { return std::make_unique<HeaderDialog>(p, o.style); });
+  ShowUntilDone(p, [&p, &o] { return std::make_unique<HeaderDialog>(p, o.style, o.parent); });
   if (p.Mode == 1) {  // the counts fixed every table's size: they stay
     p.N = before.N;
     p.MN = before.MN;
   } else {
     p.Dimension();
   }
-  ShowUntilDone(p, [&p, &o] { return MakeLevelCounts(p, o.style); });
+  ShowUntilDone(p, [&p, &o] { return MakeLevelCounts(p, o.style, o.parent); });
   if (p.Mode == 1) p.M = before.M;
   LevelCountsBeyond(p, o.style);
   if (p.Mode == 0) {
@@ -103,13 +103,13 @@ void RunSectionWalk(Project& p, const WalkOptions& o) {
     p.Split = answer == platform::Yes ? kYes : kNo;
   }
   if (o.beforeReaches) o.beforeReaches(p);
-  ShowUntilDone(p, [&p, &o] { return MakeReaches(p, o.style); });
+  ShowUntilDone(p, [&p, &o] { return MakeReaches(p, o.style, o.parent); });
   ReachesBeyond(p, o);
   for (int i = 0; i <= p.N; ++i) {
-    ShowUntilDone(p, [&p, &o, i] { return MakeLevels(p, i, o.style); });
+    ShowUntilDone(p, [&p, &o, i] { return MakeLevels(p, i, o.style, o.parent); });
     LevelsBeyond(p, i, o.style);
   }
-  ShowUntilDone(p, [&p, &o] { return MakeAreas(p, o.style); });
+  ShowUntilDone(p, [&p, &o] { return MakeAreas(p, o.style, o.parent); });
   AreasBeyond(p);
 }
 

@@ -17,6 +17,7 @@ struct WalkOptions {
   const char* placeSymbol = "AA2";           // the place name in the prompts
   std::function<void(Project&)> beforeReaches;  // runs before Form1C (check walk)
   DialogStyle style;                            // the dialogs' messages and refill
+  QWidget* parent = nullptr;                    // the window the dialogs stand on
 };
 
 // Shows a dialog modally, again and again while its OK leaves Retry at 1; its Cancel ends the

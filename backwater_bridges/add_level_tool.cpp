@@ -1,14 +1,10 @@
-// Pellisk's add-a-level tool: a new level above the top of chosen sections, the extended and
-// old values shown on the dark-blue main window while the engineer answers, then the whole
-// project, structure records included, written and read back.
-#include <filesystem>
-
+// One pass of Pellisk's add-a-level tool: a new level above the top of a chosen section, the
+// extended and old values shown on the dark-blue main window while the engineer answers (the
+// backwater programs' shared tool then writes the whole project, structure records included,
+// and reads it back).
 #include "backwater/add_level.h"
-#include "backwater/project_file.h"
 #include "backwater/prompts.h"
-#include "backwater/walk.h"
 #include "backwater_bridges/app.h"
-#include "backwater_bridges/project_file.h"
 #include "backwater_bridges/window_texts.h"
 #include "common/messages.h"
 #include "common/numtext.h"
@@ -18,8 +14,6 @@ namespace backwater_bridges {
 
 namespace {
 
-using platform::TheUi;
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
 // A number in the print form: a blank for the sign, the short form, a blank.
@@ -27,12 +21,6 @@ QString N(double v) { return Q(common::PrintNum(v)); }
 
 const QString kInput = QString::fromUtf8(common::kInputTitle);
 const QString kCheck = QString::fromUtf8(common::kCheckTitle);
-const QString kChoice = QString::fromUtf8(common::kChoiceTitle);
-
-void Error(const QString& text) {
-  TheUi().Message(text, platform::OkOnly, platform::Exclamation,
-                  QString::fromUtf8(common::kErrorTitle));
-}
 
 QString NotNegative(double v) { return v >= 0 ? QString() : QStringLiteral("槽宽不能为负数"); }
 
@@ -109,50 +97,7 @@ void PelliskApp::AddOneLevel(Project& work, int* section, Real* height) {
   backwater::AppendLevel(work, s, z, by, bl);
 }
 
-// Records 1 to 8 written to the project file and read back as Open reads them.
-void PelliskApp::WriteAndReadBack(Project& work) {
-  if (!SaveTo(work.FilePath, work)) {
-    p_ = work;
-    return;
-  }
-  std::string why;
-  auto back = LoadProjectFile(std::filesystem::path(work.FilePath), &why);
-  if (!back) {
-    Error(QStringLiteral("加高后的文件无法读回：") + Q(why));
-    p_ = work;
-    return;
-  }
-  back->FilePath = work.FilePath;
-  back->FileOK = work.FileOK;
-  back->RunOK = work.RunOK;
-  back->Mode = work.Mode;
-  p_ = std::move(*back);
-  main_.Page().Cls();  // reading back erases the lines the tool showed
-  TheUi().Message(Q(text::kRaised));
-}
-
-void PelliskApp::AddLevel() {
-  if (!RequireProject()) return;
-  Project work = p_;
-  Real height = 0;
-  int section = backwater::ProposedSection(work, section_);
-  const bool raised = backwater::Walked([&] {
-    do {
-      AddOneLevel(work, &section, &height);
-    } while (TheUi().Message(Q(text::kAnotherSection), platform::YesNo, platform::NoIcon,
-                             kChoice) == platform::Yes);
-  });
-  section_ = p_.N + 1;
-  if (!raised) {
-    main_.Page().Cls();  // the tool's lines go with it
-    return;
-  }
-  if (TheUi().Message(Q(text::kNewName), platform::YesNo, platform::NoIcon, kChoice) ==
-      platform::Yes) {
-    const auto path = TheUi().SaveFile(QString::fromUtf8(backwater::kFileFilter));
-    if (path && !path->isEmpty()) work.FilePath = path->toStdString();
-  }
-  WriteAndReadBack(work);
-}
+// Reading the project back, or leaving the tool, erases the lines the tool showed.
+void PelliskApp::ClearToolLines() { main_.Page().Cls(); }
 
 }  // namespace backwater_bridges

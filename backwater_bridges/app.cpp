@@ -1,10 +1,9 @@
-// Pellisk's commands: the file commands, the input and check walks, the computation with its
-// warnings, and the results, help, schematic and structure-picture windows, written against
-// the modal services so that a test can script them.
+// Pellisk's own commands and hooks: its walk, the computation with its warnings, and the
+// results, help, schematic and structure-picture windows, written against the modal services
+// so that a test can script them (its add-a-level pass is in add_level_tool.cpp).
 #include "backwater_bridges/app.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -34,16 +33,23 @@ namespace {
 using platform::Kind;
 using platform::TheUi;
 
-const QString kError = QString::fromUtf8(common::kErrorTitle);
 const QString kInfo = QString::fromUtf8(common::kInfoTitle);
 const QString kNotComputed = QString::fromUtf8(common::kNotRun);
-const QString kFilter = QString::fromUtf8(backwater::kFileFilter);
 const QString kSong = QStringLiteral("宋体");
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
-void Error(const QString& text) {
-  TheUi().Message(text, platform::OkOnly, platform::Exclamation, kError);
+
+backwater::RiverSetup Setup() {
+  backwater::RiverSetup s;
+  s.resultsCommand = "Print";
+  s.drawingCommand = "Pic";
+  s.newDone = Q(text::kNewDone);
+  s.newDoneTitle = kInfo;
+  s.opened = Q(text::kOpened);
+  // The profile drawing window Form9 "水面线图".
+  s.drawing = {"Form9", "水面线图", "浏 览", "Comm2", "Comm3"};
+  return s;
 }
 
 shell::TitleWindow Title() {
@@ -143,102 +149,19 @@ shell::Profile PelliskApp::MakeProfile() {
   return p;
 }
 
-PelliskApp::PelliskApp(shell::MainWindow& main) : QObject(&main), main_(main) {
-  // The file dialogs open in the folder of the project's file.
-  platform::SetProjectFile(this, [this] { return QString::fromStdString(p_.FilePath); });
-  main_.SetHandler("mnuNew", [this] { New(); });
-  main_.SetHandler("mnuOpen", [this] { Open(); });
-  main_.SetHandler("mnuSave", [this] { Save(); });
-  main_.SetHandler("mnuSaveAs", [this] { SaveAs(); });
-  main_.SetHandler("Data2", [this] { Check(); });
-  main_.SetHandler("Data4", [this] { AddLevel(); });
-  main_.SetHandler("Link", [this] { Compute(); });
+PelliskApp::PelliskApp(shell::MainWindow& main)
+    : RiverApp(main, Setup(), backwater_bridges::LoadProjectFile,
+               backwater_bridges::SaveProjectFile) {
   main_.SetHandler("Pict", [this] { ShowSchematic(); });
   main_.SetHandler("Pict2", [this] { ShowStructures(); });
-  main_.SetGuarded("Print", [this] { return p_.RunOK == 1; }, [this] { ShowResults(); });
-  main_.SetGuarded("Pic", [this] { return p_.RunOK == 1; }, [this] { ShowDrawing(); });
-}
-
-bool PelliskApp::RequireProject() {
-  if (p_.FileOK == 1) return true;
-  Error(Q(text::kNoProject));
-  return false;
-}
-
-bool PelliskApp::SaveTo(const std::string& path, const Project& p) {
-  std::string why;
-  if (SaveProjectFile(std::filesystem::path(path), p, &why)) return true;
-  Error(QStringLiteral("工程文件无法保存：") + Q(why) +
-        "\n" + QString::fromUtf8(common::kStillInMemory));
-  return false;
-}
-
-// A project is in memory now, not computed.
-void PelliskApp::Loaded() {
-  p_.FileOK = 1;
-  p_.RunOK = 0;
-  section_ = p_.N + 1;
 }
 
 void PelliskApp::CloseSchematic() {
   if (schematic_) schematic_->close();
 }
 
-// ---- file commands
-
-void PelliskApp::New() {
-  const auto path = TheUi().SaveFile(kFilter, QStringLiteral("新建"));
-  if (!path || path->isEmpty()) return;
-  Project work;
-  work.Mode = 0;
-  if (!backwater::Walked([&] { RunWalk(work, [this] { CloseSchematic(); }); })) return;
-  work.FilePath = path->toStdString();
-  const bool saved = SaveTo(work.FilePath, work);
-  p_ = work;
-  Loaded();
-  if (saved) TheUi().Message(Q(text::kNewDone), platform::OkOnly, platform::NoIcon, kInfo);
-}
-
-void PelliskApp::Open() {
-  const auto path = TheUi().OpenFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  std::string why;
-  auto fresh = LoadProjectFile(std::filesystem::path(path->toStdString()), &why);
-  if (!fresh) {
-    Error(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) + Q(why));
-    return;
-  }
-  fresh->FilePath = path->toStdString();
-  p_ = std::move(*fresh);
-  Loaded();
-  TheUi().Message(Q(text::kOpened), platform::OkOnly, platform::NoIcon, kInfo);
-}
-
-void PelliskApp::Save() {
-  if (!RequireProject()) return;
-  if (SaveTo(p_.FilePath, p_))
-    TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon, kInfo);
-}
-
-void PelliskApp::SaveAs() {
-  if (!RequireProject()) return;
-  const auto path = TheUi().SaveFile(kFilter);
-  if (!path || path->isEmpty()) return;
-  if (SaveTo(path->toStdString(), p_)) p_.FilePath = path->toStdString();
-}
-
-// ---- the check walk
-
-void PelliskApp::Check() {
-  if (!RequireProject()) return;
-  Project work = p_;
-  work.Mode = 1;
-  if (!backwater::Walked([&] { RunWalk(work, [this] { CloseSchematic(); }); })) return;
-  const bool saved = SaveTo(work.FilePath, work);
-  p_ = work;
-  p_.RunOK = 0;
-  section_ = p_.N + 1;
-  if (saved) TheUi().Message(Q(text::kChecked));
+void PelliskApp::Walk(Project& work) {
+  RunWalk(work, [this] { CloseSchematic(); }, &main_);
 }
 
 // ---- the computation
@@ -328,29 +251,8 @@ void PelliskApp::ShowStructures() {
   structures_->raise();
 }
 
-shell::SheetWindowProfile PelliskApp::DrawingWindow(std::function<bool()> ready,
-                                                    std::function<const Results&()> results) {
-  shell::SheetWindowProfile s;
-  s.objectName = "Form9";
-  s.caption = "水面线图";
-  s.widthFactor = 1 / 1.5;
-  s.heightFactor = 0.9;
-  const shell::SheetBuilder build = [results](draw::Target t) { return BuildProfile(results(), t); };
-  // Every page clears the window first, on the printer too.
-  s.rows = {shell::SheetItem("浏 览", "comm1", "", "comm1", build, draw::Target::Window, true),
-            shell::SetupItem("打 印", "Prin", "设置打印属性", "Comman1C"),
-            shell::SheetItem("打 印", "Prin", "打印水面线", "Comm2", build, draw::Target::Printer, true),
-            shell::ExitItem("退 出", "Comm3", "", "Comm3")};
-  s.ready = std::move(ready);
-  s.notReady = kNotComputed;
-  return s;
-}
-
-void PelliskApp::ShowDrawing() {
-  shell::ShowSheetWindow(main_, drawing_, [this] {
-    return DrawingWindow([this] { return p_.RunOK == 1; },
-                         [this]() -> const Results& { return results_; });
-  });
+draw::Sheet PelliskApp::ProfileSheet(draw::Target target) const {
+  return backwater_bridges::BuildProfile(results_, target);
 }
 
 }  // namespace backwater_bridges

@@ -6,8 +6,6 @@
 
 namespace backwater_bridges::text {
 
-// A command that needs a project, before New or Open.
-inline constexpr const char* kNoProject = common::kNotOpened;
 using common::kErrorTitle;
 
 // The end of a completed computation.

@@ -32,9 +32,9 @@ void SpansBeyond(Project& p, int ii) {
   }
 }
 
-void Structures(Project& p) {
+void Structures(Project& p, QWidget* parent) {
   const Project before = p;
-  backwater::ShowUntilDone(p, [&p] { return std::make_unique<StructureCountsDialog>(p); });
+  backwater::ShowUntilDone(p, [&p, parent] { return std::make_unique<StructureCountsDialog>(p, parent); });
   if (p.Mode == 1) {  // the counts sized the structure arrays: they stay
     p.K4 = before.K4;
     p.MCC = before.MCC;
@@ -42,20 +42,21 @@ void Structures(Project& p) {
     p.DimensionStructures();
   }
   for (int ii = 1; ii <= p.K4; ++ii)
-    backwater::ShowUntilDone(p, [&p, ii] { return std::make_unique<StructureDialog>(p, ii); });
+    backwater::ShowUntilDone(p, [&p, ii, parent] { return std::make_unique<StructureDialog>(p, ii, parent); });
   if (p.Mode == 1) p.CC = before.CC;
   for (int ii = 1; ii <= p.K4; ++ii) {
-    backwater::ShowUntilDone(p, [&p, ii] { return MakeSpans(p, ii); });
+    backwater::ShowUntilDone(p, [&p, ii, parent] { return MakeSpans(p, ii, parent); });
     SpansBeyond(p, ii);
   }
 }
 
 }  // namespace
 
-void RunWalk(Project& work, const std::function<void()>& closeSchematic) {
+void RunWalk(Project& work, const std::function<void()>& closeSchematic, QWidget* parent) {
   backwater::WalkOptions o;
   o.placeSymbol = "AA3";
   o.style = PelliskStyle();
+  o.parent = parent;
   if (work.Mode == 1)
     o.beforeReaches = [](backwater::Project& p) {
       if (!p.IsSplit()) TheUi().Message(Q(text::kNotSplitNote));
@@ -69,7 +70,7 @@ void RunWalk(Project& work, const std::function<void()>& closeSchematic) {
   } else if (!work.HasStructures()) {
     TheUi().Message(Q(text::kNoStructuresNote));
   }
-  if (work.HasStructures()) Structures(work);
+  if (work.HasStructures()) Structures(work, parent);
 }
 
 }  // namespace backwater_bridges

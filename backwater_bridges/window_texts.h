@@ -46,7 +46,6 @@ inline constexpr const char* kStructureQuestion = "是否要计算河中由于�
 inline constexpr const char* kNewDone = "文件已新建可校对或运算";
 inline constexpr const char* kNotSplitNote = "注意；本工程由于不分开主边槽,后面各表不用输入或校对边槽率";
 inline constexpr const char* kNoStructuresNote = "注意；本工程由于不计算河中由于加桥或陂引起的局部水头壅高，以下不用输入桥或陂有关资料";
-inline constexpr const char* kChecked = "文件已校对完毕";
 inline constexpr const char* kSpanPrompt1 = "请输入或校对第 ";
 inline constexpr const char* kSpanPrompt2 = " 座桥或陂的第 ";
 inline constexpr const char* kWidthPrompt3 = " 跨宽度(单位:米)       B( ";
@@ -82,9 +81,6 @@ inline constexpr const char* kNewMainWidth = "级提高后最高级的主槽宽�
 inline constexpr const char* kCheckMainPrompt = "校对提高后的主槽宽度:(单位:米).回车则采用表中的数据";
 inline constexpr const char* kCheckSideHead2 = "断面加高最高级的边槽宽度 =";
 inline constexpr const char* kCheckSidePrompt = "校对提高后的边槽宽度: (单位:米), 回车则采用表中的数据";
-inline constexpr const char* kAnotherSection = "是否还要其它断面的最高级水位加一级";
-inline constexpr const char* kNewName = "是否要重新输入新的文件名,以免复盖原文件!";
-inline constexpr const char* kRaised = "已加高和保存完毕";
 
 // The title window.
 inline constexpr const char* kTitleLabel1 = "天 然 河 道 水 面 线 计 算  ";

@@ -97,6 +97,28 @@ TEST_F(QuarnelTest, NewWalksTheDialogsAndWritesTheProject) {
   EXPECT_FALSE(Enabled("Text"));
 }
 
+// Every dialog of the input and the check walk stands on the main window it was opened from.
+TEST_F(QuarnelTest, TheWalksDialogsStandOnTheMainWindow) {
+  QStringList shown, strays;
+  const testing::Look look = [&](QDialog* d) {
+    shown << d->objectName();
+    if (d->parentWidget() != main.get()) strays << d->objectName();
+  };
+  const Project p = testing::TwoSections();
+  ui.AnswerFile(folder.File("新.Lia"));
+  testing::ScriptNewWalk(ui, p, look);
+  main->Run("mnuNew");
+  for (const char* form : {"Form1A", "Form1B", "Form1C", "Form1D", "Form1E"})
+    ui.OnForm(form, testing::Fill({}, "Command1", look));
+  main->Run("Data2");
+  EXPECT_EQ(ui.Messages().last(), "文件已校对完毕");
+  QStringList walk = {"Form1A", "Form1B", "Form1C"};
+  for (int i = 0; i <= p.N; ++i) walk << "Form1D";
+  walk << "Form1E";
+  EXPECT_EQ(shown, walk + walk);
+  EXPECT_EQ(strays, QStringList());
+}
+
 TEST_F(QuarnelTest, OpenReplacesTheProjectOnlyWhenTheWholeFileReads) {
   const QString good = OpenProject(testing::Example1());
   EXPECT_EQ(ui.log().back().ToString(), "message|提示框|文件已打开。|0|0");

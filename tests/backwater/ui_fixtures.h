@@ -25,9 +25,13 @@ using Boxes = std::map<QString, QString>;
 inline QString T(double v) { return QString::fromStdString(common::TextNum(v)); }
 inline QString Cell(const char* box, int k) { return QStringLiteral("%1(%2)").arg(box).arg(k); }
 
+// Shown each dialog a script fills, before it is filled.
+using Look = std::function<void(QDialog*)>;
+
 // Types the texts into the boxes and clicks a button (OK unless told).
-inline std::function<void(QDialog*)> Fill(Boxes boxes, const char* button = "Command1") {
-  return [boxes, button](QDialog* d) {
+inline std::function<void(QDialog*)> Fill(Boxes boxes, const char* button = "Command1", Look look = {}) {
+  return [boxes, button, look](QDialog* d) {
+    if (look) look(d);
     for (const auto& [name, text] : boxes) testing_support::SetControlText(d, name, text);
     testing_support::Click(d, button);
   };
@@ -74,13 +78,13 @@ inline Boxes AreaBoxes(const Project& p) {
 }
 
 // Scripts the New walk of a project of at most 40 sections and 30 levels (no prompts).
-inline void ScriptNewWalk(testing_support::ScriptedUi& ui, const Project& p) {
-  ui.ExpectForm("Form1A", Fill(HeaderBoxes(p)));
-  ui.ExpectForm("Form1B", Fill(CountBoxes(p)));
+inline void ScriptNewWalk(testing_support::ScriptedUi& ui, const Project& p, const Look& look = {}) {
+  ui.ExpectForm("Form1A", Fill(HeaderBoxes(p), "Command1", look));
+  ui.ExpectForm("Form1B", Fill(CountBoxes(p), "Command1", look));
   ui.AnswerMessage(p.IsSplit() ? platform::Yes : platform::No, "是否要分开主边槽");
-  ui.ExpectForm("Form1C", Fill(ReachBoxes(p)));
-  for (int i = 0; i <= p.N; ++i) ui.ExpectForm("Form1D", Fill(LevelBoxes(p, i)));
-  ui.ExpectForm("Form1E", Fill(AreaBoxes(p)));
+  ui.ExpectForm("Form1C", Fill(ReachBoxes(p), "Command1", look));
+  for (int i = 0; i <= p.N; ++i) ui.ExpectForm("Form1D", Fill(LevelBoxes(p, i), "Command1", look));
+  ui.ExpectForm("Form1E", Fill(AreaBoxes(p), "Command1", look));
 }
 
 // The headings of a dialog (its title and the column headings Label3(k)) that do not stand on

@@ -130,6 +130,32 @@ TEST_F(PelliskTest, NewWalksTheDialogsAndWritesRecordsOneToEight) {
   EXPECT_EQ(app->project().FileOK, 1);
 }
 
+// Every dialog of the input and the check walk, the structure dialogs too, stands on the main
+// window it was opened from.
+TEST_F(PelliskTest, TheWalksDialogsStandOnTheMainWindow) {
+  QStringList shown, strays;
+  const Look look = [&](QDialog* d) {
+    shown << d->objectName();
+    if (d->parentWidget() != main.get()) strays << d->objectName();
+  };
+  const Project p = ExampleWithStructures();
+  ui.AnswerFile(folder.File("新.Lia"));
+  ScriptNewWalk(ui, p, look);
+  main->Run("mnuNew");
+  for (const char* form : {"Form1A", "Form1B", "Form1C", "Form1D", "Form1E", "Form1F", "Form1G", "Form1H"})
+    ui.OnForm(form, Fill({}, "Command1", look));
+  main->Run("Data2");
+  EXPECT_EQ(ui.Messages().last(), "文件已校对完毕");
+  QStringList walk = {"Form1A", "Form1B", "Form1C"};
+  for (int i = 0; i <= p.N; ++i) walk << "Form1D";
+  walk << "Form1E"
+       << "Form1F";
+  for (int ii = 1; ii <= p.K4; ++ii) walk << "Form1G";
+  for (int ii = 1; ii <= p.K4; ++ii) walk << "Form1H";
+  EXPECT_EQ(shown, walk + walk);
+  EXPECT_EQ(strays, QStringList());
+}
+
 TEST_F(PelliskTest, SaveWritesTheFileAndAFailedSaveKeepsTheProject) {
   const QString path = OpenProject(ExampleWithStructures());
   app->project().MM[1] = 0.36f;

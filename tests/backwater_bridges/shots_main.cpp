@@ -23,6 +23,7 @@
 namespace {
 
 using namespace backwater_bridges;
+namespace bt = backwater_bridges::testing;
 
 void Settle(int ms = 500) {
   QEventLoop loop;
@@ -38,7 +39,7 @@ void Shoot(const QString& name) {
 }
 
 // A dialog's handler that shows the dialog, takes its picture, then fills and confirms it.
-std::function<void(QDialog*)> Pictured(const QString& name, testing::Boxes boxes) {
+std::function<void(QDialog*)> Pictured(const QString& name, bt::Boxes boxes) {
   return [name, boxes](QDialog* d) {
     for (const auto& [box, text] : boxes) testing_support::SetControlText(d, box, text);
     d->show();
@@ -68,11 +69,11 @@ int main(int argc, char** argv) {
   Shoot("pellisk_main.png");
 
   // New: the structure dialogs as they first open, filled.
-  const Project p = testing::ExampleWithStructures();
+  const Project p = bt::ExampleWithStructures();
   ui.AnswerFile(folder.File("例二.Lia"));
   backwater::testing::ScriptNewWalk(ui, p);
   ui.AnswerMessage(platform::Yes, "局部水头壅高");
-  ui.ExpectForm("Form1F", Pictured("pellisk_form1f.png", testing::CountsBoxes(p)));
+  ui.ExpectForm("Form1F", Pictured("pellisk_form1f.png", bt::CountsBoxes(p)));
   {  // the reach table as the check walk shows it
     Project checked = p;
     checked.Mode = 1;
@@ -80,23 +81,23 @@ int main(int argc, char** argv) {
     reaches->show();
     Shoot("pellisk_form1c.png");
   }
-  ui.ExpectForm("Form1G", Pictured("pellisk_form1g.png", testing::StructureBoxes(p, 1)));
-  ui.ExpectForm("Form1G", testing::Fill(testing::StructureBoxes(p, 2)));
-  ui.ExpectForm("Form1G", testing::Fill(testing::StructureBoxes(p, 3)));
-  ui.ExpectForm("Form1H", Pictured("pellisk_form1h.png", testing::SpanBoxes(p, 1)));
-  ui.ExpectForm("Form1H", testing::Fill(testing::SpanBoxes(p, 2)));
-  ui.ExpectForm("Form1H", testing::Fill(testing::SpanBoxes(p, 3)));
+  ui.ExpectForm("Form1G", Pictured("pellisk_form1g.png", bt::StructureBoxes(p, 1)));
+  ui.ExpectForm("Form1G", bt::Fill(bt::StructureBoxes(p, 2)));
+  ui.ExpectForm("Form1G", bt::Fill(bt::StructureBoxes(p, 3)));
+  ui.ExpectForm("Form1H", Pictured("pellisk_form1h.png", bt::SpanBoxes(p, 1)));
+  ui.ExpectForm("Form1H", bt::Fill(bt::SpanBoxes(p, 2)));
+  ui.ExpectForm("Form1H", bt::Fill(bt::SpanBoxes(p, 3)));
   app->New();
 
   // The check walk: counts locked.
   for (const char* form : {"Form1A", "Form1B", "Form1C", "Form1D", "Form1D", "Form1D", "Form1D",
                            "Form1D", "Form1E"})
-    ui.ExpectForm(form, testing::Fill({}));
-  ui.ExpectForm("Form1F", testing::Fill({}));
+    ui.ExpectForm(form, bt::Fill({}));
+  ui.ExpectForm("Form1F", bt::Fill({}));
   ui.ExpectForm("Form1G", Pictured("pellisk_form1g_check.png", {}));
-  ui.ExpectForm("Form1G", testing::Fill({}));
-  ui.ExpectForm("Form1G", testing::Fill({}));
-  for (int k = 0; k < 3; ++k) ui.ExpectForm("Form1H", testing::Fill({}));
+  ui.ExpectForm("Form1G", bt::Fill({}));
+  ui.ExpectForm("Form1G", bt::Fill({}));
+  for (int k = 0; k < 3; ++k) ui.ExpectForm("Form1H", bt::Fill({}));
   app->Check();
 
   app->Compute();

@@ -9,6 +9,7 @@ namespace backwater_bridges::testing {
 using backwater::testing::Boxes;
 using backwater::testing::Cell;
 using backwater::testing::Fill;
+using backwater::testing::Look;
 using backwater::testing::T;
 
 inline Boxes CountsBoxes(const Project& p) { return {{"Text1", T(p.K4)}, {"Text2", T(p.MCC)}}; }
@@ -32,25 +33,27 @@ inline Boxes SpanBoxes(const Project& p, int ii) {
 
 // After Form1F: every Form1G, then every Form1H with the prompts of its spans beyond 30
 // (width, then elevation).
-inline void ScriptStructureTables(testing_support::ScriptedUi& ui, const Project& p, int fromG = 1) {
-  for (int ii = fromG; ii <= p.K4; ++ii) ui.ExpectForm("Form1G", Fill(StructureBoxes(p, ii)));
+inline void ScriptStructureTables(testing_support::ScriptedUi& ui, const Project& p, int fromG = 1,
+                                  const Look& look = {}) {
+  for (int ii = fromG; ii <= p.K4; ++ii)
+    ui.ExpectForm("Form1G", Fill(StructureBoxes(p, ii), "Command1", look));
   for (int ii = 1; ii <= p.K4; ++ii) {
-    ui.ExpectForm("Form1H", Fill(SpanBoxes(p, ii)));
+    ui.ExpectForm("Form1H", Fill(SpanBoxes(p, ii), "Command1", look));
     for (int c = 31; c <= p.CC[ii]; ++c) ui.AnswerInputs({T(p.B(ii, c)), T(p.D(ii, c))});
   }
 }
 
 // The structure stretch of a New walk: the question, then Form1F and the tables.
-inline void ScriptStructures(testing_support::ScriptedUi& ui, const Project& p) {
+inline void ScriptStructures(testing_support::ScriptedUi& ui, const Project& p, const Look& look = {}) {
   ui.AnswerMessage(p.HasStructures() ? platform::Yes : platform::No, "局部水头壅高");
   if (!p.HasStructures()) return;
-  ui.ExpectForm("Form1F", Fill(CountsBoxes(p)));
-  ScriptStructureTables(ui, p);
+  ui.ExpectForm("Form1F", Fill(CountsBoxes(p), "Command1", look));
+  ScriptStructureTables(ui, p, 1, look);
 }
 
-inline void ScriptNewWalk(testing_support::ScriptedUi& ui, const Project& p) {
-  backwater::testing::ScriptNewWalk(ui, p);
-  ScriptStructures(ui, p);
+inline void ScriptNewWalk(testing_support::ScriptedUi& ui, const Project& p, const Look& look = {}) {
+  backwater::testing::ScriptNewWalk(ui, p, look);
+  ScriptStructures(ui, p, look);
 }
 
 // The data of a project (flags, path and mode left out), for comparing what walks stored.
