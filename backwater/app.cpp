@@ -146,7 +146,7 @@ void QuarnelApp::Compute() {
   p_.RunOK = 0;  // set again only at a completed end
   const Computation c = backwater::Compute(p_);
   if (!c.refusal.empty()) {
-    Error(Q(c.refusal) + QStringLiteral("，须改正后再运算。"));
+    platform::ShowError(Q(c.refusal) + QStringLiteral("，须改正后再运算。"));
     return;
   }
   for (const std::string& notice : c.notices) TheUi().Message(Q(notice));
@@ -156,7 +156,7 @@ void QuarnelApp::Compute() {
   }
   std::string why;
   if (!SavePages(std::filesystem::path(platform::ProgramFolder().toStdString()), c.pages, &why)) {
-    Error(QStringLiteral("成果文件无法写入：") + Q(why));
+    platform::ShowError(QStringLiteral("成果文件无法写入：") + Q(why));
     return;
   }
   results_ = c.results;

@@ -6,16 +6,11 @@
 #include <optional>
 
 #include "backwater/model.h"
-#include "common/messages.h"
 #include "platform/ui.h"
 
 namespace backwater {
 
 namespace {
-
-void Refuse(const QString& text) {
-  platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation, common::kErrorTitle);
-}
 
 // Asks until the answer is a number that `check` accepts; Cancel ends the walk.
 double AskNumber(const QString& prompt, const QString& title, const QString& current,
@@ -24,21 +19,21 @@ double AskNumber(const QString& prompt, const QString& title, const QString& cur
     const auto answer = platform::TheUi().Input(prompt, title, current, kPromptAt, kPromptAt);
     if (!answer) throw WalkCancelled{};
     if (answer->trimmed().isEmpty()) {
-      Refuse(QStringLiteral("未输入数字，请重新输入。"));
+      platform::ShowError(QStringLiteral("未输入数字，请重新输入。"));
       continue;
     }
     const auto v = common::ParseNumber(answer->toStdString());
     if (!v) {
-      Refuse(QStringLiteral("「%1」不是数字，请重新输入。").arg(answer->trimmed()));
+      platform::ShowError(QStringLiteral("「%1」不是数字，请重新输入。").arg(answer->trimmed()));
       continue;
     }
     if (!(std::fabs(*v) <= std::numeric_limits<float>::max())) {
-      Refuse(QStringLiteral("%1 超出单精度实数的范围，请重新输入。").arg(answer->trimmed()));
+      platform::ShowError(QStringLiteral("%1 超出单精度实数的范围，请重新输入。").arg(answer->trimmed()));
       continue;
     }
     const QString problem = check ? check(*v) : QString();
     if (!problem.isEmpty()) {
-      Refuse(problem + QStringLiteral("，请重新输入。"));
+      platform::ShowError(problem + QStringLiteral("，请重新输入。"));
       continue;
     }
     return *v;
@@ -70,7 +65,7 @@ std::string AskName(const QString& prompt, const QString& title, const std::stri
     const std::string text = answer->toStdString();
     const std::string problem = TextProblem(text);
     if (problem.empty()) return text;
-    Refuse(QString::fromStdString("地点名称" + problem) + QStringLiteral("，请重新输入。"));
+    platform::ShowError(QString::fromStdString("地点名称" + problem) + QStringLiteral("，请重新输入。"));
   }
 }
 

@@ -76,7 +76,6 @@ class RiverApp : public QObject {
   bool RequireProject();
   // Writes the project's file; a failure is said, the project still in memory.
   bool SaveTo(const std::string& path, const P& p);
-  static void Error(const QString& text);
 
   shell::MainWindow& main_;
   P p_;
@@ -112,15 +111,9 @@ RiverApp<P, R>::RiverApp(shell::MainWindow& main, RiverSetup setup, Reader read,
 }
 
 template <class P, class R>
-void RiverApp<P, R>::Error(const QString& text) {
-  platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation,
-                            QString::fromUtf8(common::kErrorTitle));
-}
-
-template <class P, class R>
 bool RiverApp<P, R>::RequireProject() {
   if (p_.FileOK == 1) return true;
-  Error(QString::fromUtf8(common::kNotOpened));
+  platform::ShowError(QString::fromUtf8(common::kNotOpened));
   return false;
 }
 
@@ -128,8 +121,8 @@ template <class P, class R>
 bool RiverApp<P, R>::SaveTo(const std::string& path, const P& p) {
   std::string why;
   if (write_(std::filesystem::path(path), p, &why)) return true;
-  Error(QStringLiteral("工程文件无法保存：") + QString::fromStdString(why) + "\n" +
-        QString::fromUtf8(common::kStillInMemory));
+  platform::ShowError(QStringLiteral("工程文件无法保存：") + QString::fromStdString(why) + "\n" +
+                      QString::fromUtf8(common::kStillInMemory));
   return false;
 }
 
@@ -164,8 +157,8 @@ void RiverApp<P, R>::Open() {
   std::string why;
   auto fresh = read_(std::filesystem::path(path->toStdString()), &why);
   if (!fresh) {
-    Error(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) +
-          QString::fromStdString(why));
+    platform::ShowError(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) +
+                        QString::fromStdString(why));
     return;
   }
   fresh->FilePath = path->toStdString();
@@ -217,7 +210,7 @@ void RiverApp<P, R>::WriteAndReadBack(P& work) {
   std::string why;
   auto back = read_(std::filesystem::path(work.FilePath), &why);
   if (!back) {
-    Error(QStringLiteral("加高后的文件无法读回：") + QString::fromStdString(why));
+    platform::ShowError(QStringLiteral("加高后的文件无法读回：") + QString::fromStdString(why));
     p_ = work;
     return;
   }

@@ -194,13 +194,14 @@ void PelliskApp::Compute() {
   const Computation c = backwater_bridges::Compute(p_);
   ShowWarnings(c);
   if (!c.ok) {
-    Error(Q(c.message) + (c.refused ? QStringLiteral("，须改正后再运算。") : QString()));
+    platform::ShowError(Q(c.message) +
+                        (c.refused ? QStringLiteral("，须改正后再运算。") : QString()));
     return;
   }
   std::string why;
   const std::filesystem::path folder(platform::ProgramFolder().toStdString());
   if (!WritePages(folder, MakePages(p_, c.results), &why)) {
-    Error(QStringLiteral("成果文件无法写入：") + Q(why));
+    platform::ShowError(QStringLiteral("成果文件无法写入：") + Q(why));
     return;
   }
   results_ = c.results;

@@ -6,8 +6,6 @@
 
 namespace backwater_bridges::text {
 
-using common::kErrorTitle;
-
 // The end of a completed computation.
 inline constexpr const char* kComputed = "已运算完毕，可进行游览或打印";
 using common::kInfoTitle;

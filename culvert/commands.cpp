@@ -4,7 +4,6 @@
 #include <QString>
 #include <filesystem>
 
-#include "common/messages.h"
 #include "culvert/compute.h"
 #include "culvert/project_file.h"
 #include "culvert/walks.h"
@@ -19,8 +18,7 @@ void ComputeCommand(shell::MainWindow& main, Project& project) {
   const std::filesystem::path folder(platform::ProgramFolder().toStdString());
   const ComputeOutcome r = ComputeAndReport(project, folder);
   if (!r.ok) {
-    platform::TheUi().Message(QString::fromStdString(r.message), platform::OkOnly,
-                              platform::Exclamation, QString(common::kErrorTitle));
+    platform::ShowError(QString::fromStdString(r.message));
     return;
   }
   main.Enable({QStringLiteral("Print1"), QStringLiteral("Pic")}, true);

@@ -20,7 +20,6 @@ namespace {
 using platform::Kind;
 
 const QString kSong = QStringLiteral("宋体");
-const QString kWrong = common::kErrorTitle;
 const QString kAgain = QStringLiteral("补输框");
 constexpr double kPromptAt = 4200;
 
@@ -118,13 +117,12 @@ bool AskAgain(Header& h, int f) {
     if (!answer) return false;
     shown = *answer;
     if (f > 0 && !common::ParseNumber(answer->toStdString())) {
-      ui.Message(QStringLiteral("输入的不是数，请重新输入。"), platform::OkOnly,
-                 platform::Exclamation, kWrong);
+      platform::ShowError(QString::fromUtf8(common::kNotANumber));
       continue;
     }
     h.Read(f, *answer);
     if (h.Good(f)) return true;
-    ui.Message(h.Why(f), platform::OkOnly, platform::Exclamation, kWrong);
+    platform::ShowError(h.Why(f));
   }
 }
 
@@ -155,7 +153,7 @@ void HeaderForm::Ok() {
     if (text.isEmpty()) continue;
     h.Read(f, text);
     if (h.Good(f)) continue;
-    ui.Message(h.Why(f), platform::OkOnly, platform::Exclamation, kWrong);
+    platform::ShowError(h.Why(f));
     if (auto* box = Get<QLineEdit>(kFields[f].box)) box->setFocus();
     return;
   }
@@ -167,7 +165,7 @@ void HeaderForm::Ok() {
     SetText(kFields[f].box, h.Shown(f));
   }
   if (h.OpenTopAlone()) {
-    ui.Message(kFields[3].bad, platform::OkOnly, platform::Exclamation, kWrong);
+    platform::ShowError(kFields[3].bad);
     if (auto* box = Get<QLineEdit>(kFields[3].box)) box->setFocus();
     return;
   }

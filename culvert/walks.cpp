@@ -23,7 +23,6 @@ using frame::Plain;
 using frame::Printed;
 
 const QString kCheckTitle = common::kCheckTitle;
-const QString kWrong = common::kErrorTitle;
 
 // A cell width or wall thickness must be a positive real for the culvert to be computed.
 QString NotPositive(double v, const QString& what) {
@@ -178,8 +177,7 @@ void Walk::Finish() {
   project_ = p_;
   if (!check_) main_.Enable({"mnuSave", "mnuSaveAs", "Data2", "Link"}, true);
   if (!saved) {
-    platform::TheUi().Message(QString::fromStdString(error) + "\n" + common::kStillInMemory,
-                              platform::OkOnly, platform::Exclamation, kWrong);
+    platform::ShowError(QString::fromStdString(error) + "\n" + common::kStillInMemory);
   } else {
     platform::TheUi().Message(check_ ? QStringLiteral("资料已校对完,可进行运算。")
                                      : QStringLiteral("资料已输完。"));

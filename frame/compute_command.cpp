@@ -6,7 +6,6 @@
 #include <QString>
 #include <filesystem>
 
-#include "common/messages.h"
 #include "frame/compute.h"
 #include "frame/model.h"
 #include "platform/program.h"
@@ -19,8 +18,7 @@ void ComputeCommand(shell::MainWindow& main, Project& project) {
   const std::filesystem::path folder(platform::ProgramFolder().toStdString());
   const ComputeReport r = ComputeAndReport(project, folder);
   if (!r.ok) {
-    platform::TheUi().Message(QString::fromStdString(r.message), platform::OkOnly,
-                              platform::Exclamation, common::kErrorTitle);
+    platform::ShowError(QString::fromStdString(r.message));
     return;
   }
   main.Enable({QStringLiteral("Print1"), QStringLiteral("pic")}, true);

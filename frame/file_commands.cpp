@@ -16,21 +16,16 @@
 namespace frame {
 namespace {
 
-const QString kWrong = common::kErrorTitle;
 const QString kHint = common::kInfoTitle;
+const QString kNoProject = QStringLiteral("还没有建立或打开工程文件，没有可以存盘的资料。");
 
 std::filesystem::path PathOf(const QString& name) {
   return std::filesystem::path(name.toStdString());
 }
 
-void Error(const std::string& text) {
-  platform::TheUi().Message(QString::fromStdString(text), platform::OkOnly,
-                            platform::Exclamation, kWrong);
-}
-
 // A refused save loses nothing: the project is still in memory.
 void SaveRefused(const std::string& why) {
-  Error(why + "\n" + common::kStillInMemory);
+  platform::ShowError(QString::fromStdString(why + "\n" + common::kStillInMemory));
 }
 
 // Save and Save As need a project in memory: before New and a walk, or Open, there is
@@ -66,7 +61,7 @@ void OpenCommand(shell::MainWindow& main, const ProjectFileOps& file) {
   if (!name || name->isEmpty()) return;
   std::string error;
   if (!file.open(PathOf(*name), &error)) {
-    Error(error);
+    platform::ShowError(QString::fromStdString(error));
     return;
   }
   main.Enable({QStringLiteral("mnuSave"), QStringLiteral("mnuSaveAs"), QStringLiteral("Data2"),
@@ -78,7 +73,7 @@ void OpenCommand(shell::MainWindow& main, const ProjectFileOps& file) {
 
 void SaveCommand(shell::MainWindow&, Project& project, const ProjectFileOps& file) {
   if (project.FilePath.empty() || !HasProject(project)) {
-    Error("还没有建立或打开工程文件，没有可以存盘的资料。");
+    platform::ShowError(kNoProject);
     return;
   }
   std::string error;
@@ -92,7 +87,7 @@ void SaveCommand(shell::MainWindow&, Project& project, const ProjectFileOps& fil
 
 void SaveAsCommand(shell::MainWindow&, Project& project, const ProjectFileOps& file) {
   if (!HasProject(project)) {
-    Error("还没有建立或打开工程文件，没有可以存盘的资料。");
+    platform::ShowError(kNoProject);
     return;
   }
   const auto name = platform::TheUi().SaveFile(QStringLiteral("Text File (*.txt)|*.txt"));

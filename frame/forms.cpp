@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/messages.h"
 #include "common/numtext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -21,7 +20,6 @@ using platform::Kind;
 const QColor kCyan(0, 255, 255);
 const QColor kLightCyan(192, 255, 255);
 const QString kSong = QStringLiteral("宋体");
-const QString kWrong = common::kErrorTitle;
 
 QString Box(int i) { return QStringLiteral("Text%1").arg(i); }
 
@@ -170,12 +168,12 @@ void HeaderForm::Ok() {
   }
   // The project file keeps the name between double quotes on one line.
   if (name.contains('"') || name.contains('\n') || name.contains('\r')) {
-    ui.Message("工程名称中不能有双引号或换行", platform::OkOnly, platform::Exclamation, kWrong);
+    platform::ShowError(QStringLiteral("工程名称中不能有双引号或换行"));
     p_.Retry = 1;
   }
   if (!countsFit) {
-    ui.Message("框架层数和柱排数应为正整数，悬臂梁条数应为0或正整数，节点总数不能超过32767",
-               platform::OkOnly, platform::Exclamation, kWrong);
+    platform::ShowError(
+        QStringLiteral("框架层数和柱排数应为正整数，悬臂梁条数应为0或正整数，节点总数不能超过32767"));
     p_.Retry = 1;
   }
   Unload(true);
@@ -210,8 +208,7 @@ void LoadForm::Ok() {
   const Texts t = Read();
   if (check_) {
     if (const auto fault = check_(t)) {
-      platform::TheUi().Message(FaultText(rows_, *fault), platform::OkOnly, platform::Exclamation,
-                                kWrong);
+      platform::ShowError(FaultText(rows_, *fault));
       if (auto* box = Get<QLineEdit>(Box(fault->box))) box->setFocus();
       return;  // the table stays open
     }

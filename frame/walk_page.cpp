@@ -18,12 +18,7 @@
 namespace frame {
 namespace {
 
-const QString kWrong = common::kErrorTitle;
-
-void NotANumber() {
-  platform::TheUi().Message(QString::fromUtf8(common::kNotANumber), platform::OkOnly,
-                            platform::Exclamation, kWrong);
-}
+void NotANumber() { platform::ShowError(QString::fromUtf8(common::kNotANumber)); }
 
 }  // namespace
 
@@ -103,8 +98,7 @@ bool WalkPage::ShowTable(platform::Form& form, double left, double top) {
 
 bool ReadyToCheck(const Project& p) {
   if (!p.FilePath.empty() && p.N >= 1 && p.P >= 1) return true;
-  platform::TheUi().Message(QStringLiteral("还没有工程资料，请先新建并输入资料，或打开工程文件。"),
-                            platform::OkOnly, platform::Exclamation, kWrong);
+  platform::ShowError(QStringLiteral("还没有工程资料，请先新建并输入资料，或打开工程文件。"));
   return false;
 }
 
@@ -126,7 +120,7 @@ void AskReal(const QString& prompt, const QString& title, Real& target, const Re
       target = static_cast<Real>(*v);
       return;
     }
-    platform::TheUi().Message(why, platform::OkOnly, platform::Exclamation, kWrong);
+    platform::ShowError(why);
   }
 }
 

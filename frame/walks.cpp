@@ -23,7 +23,6 @@ namespace {
 
 const QString kInputTitle = common::kInputTitle;
 const QString kCheckTitle = common::kCheckTitle;
-const QString kWrong = common::kErrorTitle;
 const QString kBadNode = QStringLiteral("输入建悬臂梁所在节点,不能建悬臂梁，有错！.");
 
 class Walk {
@@ -342,8 +341,7 @@ void Walk::Finish() {
     main_.Enable({"mnuSave", "mnuSaveAs", "Data2", "Link"}, true);
   }
   if (!saved) {
-    platform::TheUi().Message(QString::fromStdString(error), platform::OkOnly,
-                              platform::Exclamation, kWrong);
+    platform::ShowError(QString::fromStdString(error));
     return;
   }
   platform::TheUi().Message(check_ ? QStringLiteral("柱和梁荷载资料已校对完,可进行运算。")

@@ -26,9 +26,9 @@ namespace open_channel {
 
 namespace {
 
+using platform::ShowError;
 using platform::TheUi;
 
-const QString kError = common::kErrorTitle;
 const QString kInfo = common::kInfoTitle;
 const QString kInput = common::kInputTitle;
 const QString kNoProject = common::kNotOpened;
@@ -36,10 +36,6 @@ constexpr double kPromptAt = 4200;  // twips from the screen's top-left corner
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string S(const QString& text) { return text.toStdString(); }
-
-void Error(const QString& text) {
-  TheUi().Message(text, platform::OkOnly, platform::Exclamation, kError);
-}
 
 // The prompts of each kind, in order.
 struct Prompt {
@@ -168,7 +164,7 @@ std::filesystem::path TamseryApp::Folder() const {
 
 bool TamseryApp::RequireProject() {
   if (p_.FileOK == 1) return true;
-  Error(kNoProject);
+  ShowError(kNoProject);
   return false;
 }
 
@@ -188,7 +184,7 @@ void TamseryApp::New() {
       return;
     }
     if (const auto problem = ProjectNameProblem(S(*answer))) {
-      Error(Q(*problem) + QStringLiteral("，请重新输入。"));
+      ShowError(Q(*problem) + QStringLiteral("，请重新输入。"));
       continue;
     }
     name = *answer;
@@ -196,7 +192,7 @@ void TamseryApp::New() {
   }
   QString why;
   if (!platform::ProgramFolderWritable(&why)) {
-    Error(why);
+    ShowError(why);
     return;
   }
   Project fresh = p_;  // the arrays stay as they are; only the count starts again
@@ -204,7 +200,7 @@ void TamseryApp::New() {
   fresh.NS = 0;
   std::string error;
   if (!SaveProjectFile(std::filesystem::path(S(*path)), fresh, &error)) {
-    Error(QStringLiteral("工程文件无法建立：") + Q(error));
+    ShowError(QStringLiteral("工程文件无法建立：") + Q(error));
     return;
   }
   fresh.FilePath = S(*path);
@@ -212,7 +208,7 @@ void TamseryApp::New() {
   fresh.RunOK = 0;
   p_ = fresh;
   if (!WriteReport(Folder(), ReportHeader(p_.Mane), &error)) {
-    Error(QStringLiteral("成果文件无法写入：") + Q(error));
+    ShowError(QStringLiteral("成果文件无法写入：") + Q(error));
     return;
   }
   TheUi().Message(QStringLiteral("文件已建立,请进行各种方案的选择与运算."));
@@ -224,12 +220,12 @@ void TamseryApp::Open() {
   std::string error;
   auto fresh = LoadProjectFile(std::filesystem::path(S(*path)), &error);
   if (!fresh) {
-    Error(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) + Q(error));
+    ShowError(QStringLiteral("文件 %1 无法打开：").arg(QFileInfo(*path).fileName()) + Q(error));
     return;
   }
   const RebuiltReport report = RebuildReport(*fresh);
   if (!WriteReport(Folder(), report.text, &error)) {
-    Error(QStringLiteral("成果文件无法写入：") + Q(error));
+    ShowError(QStringLiteral("成果文件无法写入：") + Q(error));
     return;
   }
   fresh->FilePath = S(*path);
@@ -240,7 +236,7 @@ void TamseryApp::Open() {
     QString text = QStringLiteral("以下方案无法计算，成果文件中没有它们的成果表：");
     for (const SchemeFailure& f : report.failures)
       text += QStringLiteral("\n第 %1 方案：").arg(f.scheme) + Q(SolveErrorText(f.error));
-    Error(text);
+    ShowError(text);
   }
   TheUi().Message(QStringLiteral("文件已打开，可以浏览和打印该文件或坛选方案"), platform::OkOnly,
                   platform::NoIcon, kInfo);
@@ -250,7 +246,7 @@ void TamseryApp::Save() {
   if (!RequireProject()) return;
   std::string error;
   if (!SaveProjectFile(std::filesystem::path(p_.FilePath), p_, &error)) {
-    Error(QStringLiteral("文件未能存盘：") + Q(error));
+    ShowError(QStringLiteral("文件未能存盘：") + Q(error));
     return;
   }
   TheUi().Message(QStringLiteral("文件已存盘"), platform::OkOnly, platform::NoIcon, kInfo);
@@ -262,7 +258,7 @@ void TamseryApp::SaveAs() {
   if (!path || path->isEmpty()) return;
   std::string error;
   if (!SaveProjectFile(std::filesystem::path(S(*path)), p_, &error)) {
-    Error(QStringLiteral("文件未能存盘：") + Q(error));
+    ShowError(QStringLiteral("文件未能存盘：") + Q(error));
     return;
   }
   p_.FilePath = S(*path);
@@ -277,7 +273,7 @@ std::optional<Real> TamseryApp::AskNumber(const QString& prompt, Real current) {
     if (!answer) return std::nullopt;
     const auto v = common::ParseNumber(S(*answer));
     if (v && std::fabs(*v) <= FLT_MAX) return static_cast<Real>(*v);
-    Error(QStringLiteral("输入的不是数值，请重新输入。"));
+    ShowError(QStringLiteral("输入的不是数值，请重新输入。"));
   }
 }
 
@@ -326,7 +322,7 @@ void TamseryApp::SchemeLoop() {
   int computed = 0;
   for (;;) {
     if (p_.NS >= kMaxSchemes) {
-      Error(QStringLiteral("本工程已有 100 个方案，不能再增加方案。"));
+      ShowError(QStringLiteral("本工程已有 100 个方案，不能再增加方案。"));
       break;
     }
     Project entry = p_;
@@ -355,12 +351,12 @@ void TamseryApp::SchemeLoop() {
     }
     const AddedScheme added = AddScheme(p_, entry, Folder());
     if (added.error != SolveError::None) {
-      Error(QStringLiteral("第 %1 方案无法计算：").arg(s) + Q(SolveErrorText(added.error)) +
+      ShowError(QStringLiteral("第 %1 方案无法计算：").arg(s) + Q(SolveErrorText(added.error)) +
             QStringLiteral("。本方案未计入，成果文件未改动。"));
       break;
     }
     if (!added.fileError.empty()) {
-      Error(QStringLiteral("成果文件无法写入，本方案未计入：") + Q(added.fileError));
+      ShowError(QStringLiteral("成果文件无法写入，本方案未计入：") + Q(added.fileError));
       break;
     }
     ++computed;

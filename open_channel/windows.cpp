@@ -204,7 +204,7 @@ HelpWindow::HelpWindow(const shell::HelpProfile& profile, QWidget* parent)
   QString why;
   const bool written = shell::WriteHelpFile("QDL-4.txt", UsageText(), &why);
   if (!written) {
-    platform::TheUi().Message(why, platform::OkOnly, platform::Exclamation, shell::kErrorTitle);
+    platform::ShowError(why);
   }
   PlaceBox();
   shell::LoadTextFile(shell::PageFile("QDL-4.txt"), Box());

@@ -100,7 +100,7 @@ HelpWindow::HelpWindow(const HelpProfile& profile, std::function<void()> showMai
   platform::ResizeTwips(this, screen.width(), screen.height() * profile_.heightFactor);
   QString why;
   if (!WriteHelpFile(profile_.fileName, profile_.text, &why)) {
-    platform::TheUi().Message(why, platform::OkOnly, platform::Exclamation, kErrorTitle);
+    platform::ShowError(why);
   }
   PlaceBox();
   LoadTextFile(PageFile(profile_.readName), box_);
@@ -183,8 +183,7 @@ bool PrintPictures(const std::vector<ImagePlace>& images) {
     failed = surface.Failed(&why);
   }
   if (failed) {
-    platform::TheUi().Message(why.isEmpty() ? QStringLiteral("打印失败。") : why, platform::OkOnly,
-                              platform::Exclamation, kErrorTitle);
+    platform::ShowError(why.isEmpty() ? QStringLiteral("打印失败。") : why);
     return false;
   }
   return true;

@@ -181,8 +181,7 @@ QString MainWindow::GuardMessage(const QString& itemName) const {
 
 bool MainWindow::Guard(const QString& itemName, bool ok) const {
   if (ok) return true;
-  platform::TheUi().Message(GuardMessage(itemName), platform::OkOnly, platform::Exclamation,
-                            kErrorTitle);
+  platform::ShowError(GuardMessage(itemName));
   return false;
 }
 

@@ -19,8 +19,7 @@ void PrinterSetup(const PrinterSetupTexts& texts) {
 bool PrintTextOrSay(const QString& text, const QString& fontName, double pointSize) {
   QString error;
   if (platform::PrintText(text + "\n", fontName, pointSize, &error)) return true;
-  platform::TheUi().Message(error.isEmpty() ? QStringLiteral("打印失败。") : error,
-                            platform::OkOnly, platform::Exclamation, kErrorTitle);
+  platform::ShowError(error.isEmpty() ? QStringLiteral("打印失败。") : error);
   return false;
 }
 

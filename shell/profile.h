@@ -214,8 +214,7 @@ inline std::vector<ToolRow> FileToolRows() {
           {"Quit", "退出", "Quit"}};
 }
 
-// The message titles and shared messages the shell uses.
-using common::kErrorTitle;
+// The shared messages the shell uses.
 using common::kNotComputed;
 using common::kNotOpened;
 

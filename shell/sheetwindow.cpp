@@ -22,10 +22,6 @@ namespace {
 // A sheet whose steps hold a number that is not finite cannot be placed on any surface.
 const QString kNotDrawable = QStringLiteral("成果图中有超出范围的数值，无法绘制。");
 
-void SayError(const QString& text) {
-  platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation, kErrorTitle);
-}
-
 SheetRow Place(const QString& top, const QString& topName, const QString& item,
                const QString& name, SheetAction action) {
   SheetRow row;
@@ -110,7 +106,7 @@ void SheetWindow::Run(int i) {
 
 bool SheetWindow::Ready() const {
   if (!profile_.ready || profile_.ready()) return true;
-  SayError(profile_.notReady);
+  platform::ShowError(profile_.notReady);
   return false;
 }
 
@@ -125,11 +121,11 @@ void SheetWindow::DrawSheet(const SheetRow& row) {
   if (!Ready() || !row.build) return;
   const draw::Sheet sheet = row.build(row.target);
   if (!sheet.ok) {
-    SayError(QString::fromStdString(sheet.message));
+    platform::ShowError(QString::fromStdString(sheet.message));
     return;
   }
   if (!draw::AllFinite(sheet.steps)) {
-    SayError(kNotDrawable);
+    platform::ShowError(kNotDrawable);
     return;
   }
   if (layout() != nullptr) layout()->activate();  // the drawing area has the window's size now

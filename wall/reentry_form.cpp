@@ -42,8 +42,7 @@ std::optional<Real> AskMissingReal(const ReentryStyle& style, const QString& mes
     if (!answer) return std::nullopt;
     std::optional<double> v = common::ParseNumber(answer->toStdString());
     if (v && FitsSingle(*v)) return static_cast<Real>(*v);
-    ui.Message(QString::fromUtf8(common::kNotANumber), platform::OkOnly, platform::Exclamation,
-               QString::fromUtf8(common::kErrorTitle));
+    platform::ShowError(QString::fromUtf8(common::kNotANumber));
   }
 }
 

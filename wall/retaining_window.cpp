@@ -106,17 +106,8 @@ QMenu* TopMenu(shell::MainWindow* main, const QString& name) {
   return nullptr;
 }
 
-void SayError(const QString& text) {
-  platform::TheUi().Message(text, platform::OkOnly, platform::Exclamation,
-                            QString::fromUtf8(kErrorTitle));
-}
-
 void SayOutcome(const WallOutcome& outcome) {
-  if (outcome.ok) return;
-  platform::TheUi().Message(QString::fromStdString(outcome.message), platform::OkOnly,
-                            platform::Exclamation,
-                            QString::fromStdString(outcome.title.empty() ? kErrorTitle
-                                                                         : outcome.title));
+  if (!outcome.ok) platform::ShowError(QString::fromStdString(outcome.message));
 }
 
 bool WriteProject(WallProgram program, const std::string& path, const WallData& data) {

@@ -58,9 +58,7 @@ class MainTextBox : public QObject {
 // A top menu of the main window by its name ("Text"), nullptr when none.
 QMenu* TopMenu(shell::MainWindow* main, const QString& name);
 
-// Message helpers: an error under "出错窗口" with the warning icon; a core outcome's message
-// (its own title) when it failed.
-void SayError(const QString& text);
+// A core outcome's message, said as an error (platform::ShowError) when it failed.
 void SayOutcome(const WallOutcome& outcome);
 
 // Writes the project file of the program to `path`; a failure is said under "出错窗口".

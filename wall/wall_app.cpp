@@ -63,7 +63,7 @@ void WallApp::WalkCancelled(const WallData& before) {
 
 bool WallApp::RequireProject(const QString& refusal, bool needPath) {
   if (data_.FileOK == 1 && !(needPath && data_.FilePath.empty())) return true;
-  SayError(refusal);
+  platform::ShowError(refusal);
   return false;
 }
 

@@ -49,7 +49,7 @@ class WallChecks {
     return false;
   }
   bool failed() const { return !message_.empty(); }
-  WallOutcome Outcome() const { return {false, kErrorTitle, message_}; }
+  WallOutcome Outcome() const { return {false, common::kErrorTitle, message_}; }
 
  private:
   std::string message_;

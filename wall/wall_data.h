@@ -41,7 +41,6 @@ struct WallOutcome {
   std::string message;
 };
 
-using common::kErrorTitle;
 using common::kInfoTitle;
 
 // The project-values part of the block (name and the engineering values), copied from one

@@ -30,7 +30,7 @@ std::string Shown(const std::filesystem::path& path) { return path.string(); }
 
 WallOutcome WriteWallProject(WallProgram program, const std::filesystem::path& path,
                              const WallData& data) {
-  if (path.empty()) return {false, kErrorTitle, "工程文件未建立或打开，不能存盘"};
+  if (path.empty()) return {false, common::kErrorTitle, "工程文件未建立或打开，不能存盘"};
   WallData copy = data;
   const auto records = Records(program, copy);
   common::RecordWriter w;
@@ -43,20 +43,20 @@ WallOutcome WriteWallProject(WallProgram program, const std::filesystem::path& p
   try {
     bytes = w.Bytes();
   } catch (const std::exception&) {
-    return {false, kErrorTitle, "工程名称中有不能存入文件的字符，文件未存盘"};
+    return {false, common::kErrorTitle, "工程名称中有不能存入文件的字符，文件未存盘"};
   }
   std::string error;
   if (!common::ReplaceFile(path, bytes, &error))
-    return {false, kErrorTitle, "文件存盘出错：" + error};
+    return {false, common::kErrorTitle, "文件存盘出错：" + error};
   return {true, "", ""};
 }
 
 WallOutcome ReadWallProject(WallProgram program, const std::filesystem::path& path,
                             WallData& data) {
   const auto bytes = common::ReadBytes(path);
-  if (!bytes) return {false, kErrorTitle, "文件无法打开：" + Shown(path)};
+  if (!bytes) return {false, common::kErrorTitle, "文件无法打开：" + Shown(path)};
   const auto text = common::GbkToUtf8(*bytes);
-  if (!text) return {false, kErrorTitle, "文件不是本程序的工程文件（含有无法识别的字符）：" + Shown(path)};
+  if (!text) return {false, common::kErrorTitle, "文件不是本程序的工程文件（含有无法识别的字符）：" + Shown(path)};
   WallData fresh;
   const auto records = Records(program, fresh);
   try {
@@ -75,7 +75,7 @@ WallOutcome ReadWallProject(WallProgram program, const std::filesystem::path& pa
     }
     in.RequireEnd();
   } catch (const common::RecordError& e) {
-    return {false, kErrorTitle, std::string("文件读入出错，未打开：") + e.what()};
+    return {false, common::kErrorTitle, std::string("文件读入出错，未打开：") + e.what()};
   }
   if (program == WallProgram::Gravity) {
     // Not part of a gravity-wall file: BD stays as the last computation left it.

@@ -8,7 +8,7 @@ namespace wall {
 WallOutcome RunWall(WallData& data, const std::filesystem::path& folder,
                     const std::function<WallOutcome(std::vector<WallPage>* pages)>& compute,
                     const std::string& done) {
-  if (data.FileOK != 1) return {false, kErrorTitle, common::kNotOpened};
+  if (data.FileOK != 1) return {false, common::kErrorTitle, common::kNotOpened};
   std::vector<WallPage> pages;
   WallOutcome computed = compute(&pages);
   if (!computed.ok) {
@@ -20,7 +20,7 @@ WallOutcome RunWall(WallData& data, const std::filesystem::path& folder,
   std::string error;
   if (!common::WriteGbkFiles(files, &error)) {  // the pages replaced together or not at all
     data.RunOK = 0;
-    return {false, kErrorTitle, "成果文件写入出错：" + error};
+    return {false, common::kErrorTitle, "成果文件写入出错：" + error};
   }
   data.RunOK = 1;
   return {true, "", done};

@@ -142,6 +142,14 @@ TEST(ScriptedUi, AnswersInOrderAndLogsEveryPrompt) {
   EXPECT_EQ(ui.Messages(), QStringList({"文件已存在，覆盖吗？", "计算完毕"}));
 }
 
+// Every program says an error through this one call: its title, the warning icon and OK.
+TEST(ScriptedUi, AnErrorIsOneBoxUnderTheErrorTitle) {
+  ScriptedUi ui;
+  ui.Install();
+  platform::ShowError("文件无法打开");
+  EXPECT_EQ(ui.LogLines(), QStringList({"message|出错窗口|文件无法打开|0|48"}));
+}
+
 TEST(ScriptedUi, AnUnexpectedPromptFailsTheTestAndIsCancelled) {
   {
     ScriptedUi ui;
