@@ -206,19 +206,22 @@ double NearestClear(const std::vector<TextBox>& placed, const TextBox& box, doub
   return best;
 }
 
-// How many lines up or down a text may go when its own line holds no room near it.
+// How many steps up or down a text may go when its own line holds no room near it, and a
+// step, in lines: printed Chinese type, underlined, fills its whole line, so a moved text
+// keeps a quarter of a line from the one it makes way for.
 constexpr int kLinesAway = 5;
+constexpr double kLineStep = 1.25;
 
 // Where a text of `box` prints over none of the texts placed: where it is when it overlaps
 // none; else along its line, either way, to the nearest place clear of every text (the
-// shorter move), when that is no farther than its own length; else the line nearest to its
-// own, a whole line down or up, that has such a place; else the same however far along the
+// shorter move), when that is no farther than its own length; else the nearest line, a step
+// down or up at a time, that has such a place; else the same however far along the
 // line; else where it is (there is no room).
 TextBox ClearOfTexts(const std::vector<TextBox>& placed, const TextBox& box) {
   const double across = box.right - box.left;
   for (double reach : {across, std::numeric_limits<double>::infinity()})
     for (int k = 0; k <= 2 * kLinesAway; ++k) {
-      const double top = box.top + (k % 2 ? 1 : -1) * ((k + 1) / 2) * box.line;
+      const double top = box.top + (k % 2 ? 1 : -1) * ((k + 1) / 2) * kLineStep * box.line;
       const double left = NearestClear(placed, box, top, reach);
       if (left >= 0)
         return {left, top, left + across, top + box.bottom - box.top, box.line, box.lead};

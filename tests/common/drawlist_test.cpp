@@ -123,8 +123,8 @@ TEST(TextOnSheet, ScaleCellAndPrintedPage) {
 // overlaps none stays exactly where it was put (touching is not overlapping, nor is a full
 // line apart, nor a quarter of a line shared); one that would print over a text moves along
 // its line just clear of it, the shorter way, on past any text it then meets, the other way
-// when the sheet's edge is in the way; a whole line down when its own line has no room
-// within its length; only its own page counts.
+// when the sheet's edge is in the way; a line and a quarter down (or up) when its own line has
+// no room within its length; only its own page counts.
 TEST(TextOnSheet, MovedClearOfTheTextsBeforeIt) {
   struct Before {
     double x, y;
@@ -155,10 +155,10 @@ TEST(TextOnSheet, MovedClearOfTheTextsBeforeIt) {
       {"blanks before it print nothing", {{4, 1, "12345"}}, 4.3, 1, "  -1", 4.3, 1, 4.7},
       {"nor do those of the text before", {{4, 1, "   12"}}, 3.8, 1, "abc", 3.8, 1, 4.1},
       {"no room near on its line: a line down",
-       {{3, 1, "1234567890"}, {4, 1, "12345"}, {4.5, 1, "12345"}}, 4.4, 1, "abc", 4.4, 1.25, 4.7},
+       {{3, 1, "1234567890"}, {4, 1, "12345"}, {4.5, 1, "12345"}}, 4.4, 1, "abc", 4.4, 1.3125, 4.7},
       {"nor below: a line up",
-       {{3, 1, "1234567890"}, {4, 1, "12345"}, {4.5, 1, "12345"}, {4, 1.25, "1234567890"}}, 4.4,
-       1, "abc", 4.4, 0.75, 4.7},
+       {{3, 1, "1234567890"}, {4, 1, "12345"}, {4.5, 1, "12345"}, {4, 1.3125, "1234567890"}},
+       4.4, 1, "abc", 4.4, 0.6875, 4.7},
   };
   for (const Case& c : cases) {
     std::vector<draw::Step> steps;
