@@ -4,10 +4,42 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "common/numtext.h"
 
 namespace draw {
+
+namespace {
+
+int LeadingBlanks(const std::string& text);
+
+// The box of a text from (x, y) to its far corner, on the surface of the scale given: from
+// its first printed character (blanks before it print nothing) to its end.
+TextBox BoxOf(double left, double top, double width, double height, double x, double y,
+              double farX, double farY, const std::string& text) {
+  const double ax = (x - left) / width, bx = (farX - left) / width;
+  const double ay = (y - top) / height, by = (farY - top) / height;
+  const int cells = std::max(TextCells(text), 1);
+  const double lead = std::abs(bx - ax) * LeadingBlanks(text) / cells;
+  return {std::min(ax, bx) + lead, std::min(ay, by), std::max(ax, bx), std::max(ay, by),
+          std::abs(by - ay) / std::max(TextLines(text), 1), lead};
+}
+
+// What two boxes must share, as a fraction of the surface, to print over each other: less is
+// the rounding of their cells.
+constexpr double kTouch = 1e-9;
+// How much of a line two texts on neighbouring lines may share down: the type fills less of
+// its line than the cell, so texts a little less than a line apart still print clear.
+constexpr double kLineShared = 0.25;
+
+}  // namespace
+
+bool Overlap(const TextBox& a, const TextBox& b) {
+  const double down = kLineShared * std::min(a.line, b.line) + kTouch;
+  return a.left < b.right - kTouch && b.left < a.right - kTouch && a.top < b.bottom - down &&
+         b.top < a.bottom - down;
+}
 
 Step& List::Push(Step::Kind kind) {
   out_->emplace_back();
@@ -31,6 +63,7 @@ void List::OnPage(const Page& page) { room_->page = page; }
 
 void List::Cls() {
   Push(Step::Cls);
+  room_->placed.clear();
   cx_ = cy_ = 0;
 }
 
@@ -74,6 +107,9 @@ void List::Text(double x, double y, const std::string& text) {
   Step& s = Push(Step::Text);
   s.x = at.x; s.y = at.y; s.x2 = at.farX; s.y2 = at.farY; s.text = text;
   cx_ = at.x; cy_ = at.y;
+  if (TextCells(text) > 0 && (at.farX != at.x || at.farY != at.y))
+    room_->placed.push_back(BoxOf(room_->left, room_->top, room_->width, room_->height, at.x,
+                                  at.y, at.farX, at.farY, text));
 }
 
 void List::Print(const std::string& text, bool newLine) {
@@ -94,10 +130,14 @@ void List::Box(double x1, double y1, double x2, double y2, int color, bool fille
   cx_ = x2; cy_ = y2;
 }
 
-void List::NewPage() { Push(Step::NewPage); }
+void List::NewPage() {
+  Push(Step::NewPage);
+  room_->placed.clear();
+}
 
 void List::EndDoc() {
   Push(Step::EndDoc);
+  room_->placed.clear();
   cx_ = cy_ = 0;
 }
 
@@ -139,6 +179,56 @@ double Inside(double start, double extent, double low, double high) {
   return start;
 }
 
+// The nearest start across (a fraction of the surface) at which a text of `box`, moved to
+// `top`, prints over none of the texts placed and stays on the surface, moving at most
+// `reach`: where it is, or just past a text's end, or just before a text's start. -1: none.
+double NearestClear(const std::vector<TextBox>& placed, const TextBox& box, double top,
+                    double reach) {
+  const double across = box.right - box.left, down = box.bottom - box.top;
+  if (top < -kTouch || top + down > 1 + kTouch) return -1;
+  // Only the texts on the lines it would take can be in its way.
+  std::vector<TextBox> inWay;
+  for (const TextBox& p : placed)
+    if (Overlap(p, {p.left, top, p.right, top + down, box.line})) inWay.push_back(p);
+  const auto clearAt = [&](double start) {
+    if (start - box.lead < -kTouch || start + across > 1 + kTouch) return false;
+    const TextBox moved{start, top, start + across, top + down, box.line, box.lead};
+    return std::none_of(inWay.begin(), inWay.end(),
+                        [&](const TextBox& p) { return Overlap(p, moved); });
+  };
+  if (clearAt(box.left)) return box.left;
+  double best = -1, shortest = reach + kTouch;
+  for (const TextBox& p : inWay)
+    for (double start : {p.right, p.left - across}) {
+      const double move = std::abs(start - box.left);
+      if (move <= shortest && clearAt(start)) best = start, shortest = move;
+    }
+  return best;
+}
+
+// How many steps up or down a text may go when its own line holds no room near it, and a
+// step, in lines: printed Chinese type, underlined, fills its whole line, so a moved text
+// keeps a quarter of a line from the one it makes way for.
+constexpr int kLinesAway = 5;
+constexpr double kLineStep = 1.25;
+
+// Where a text of `box` prints over none of the texts placed: where it is when it overlaps
+// none; else along its line, either way, to the nearest place clear of every text (the
+// shorter move), when that is no farther than its own length; else the nearest line, a step
+// down or up at a time, that has such a place; else the same however far along the
+// line; else where it is (there is no room).
+TextBox ClearOfTexts(const std::vector<TextBox>& placed, const TextBox& box) {
+  const double across = box.right - box.left;
+  for (double reach : {across, std::numeric_limits<double>::infinity()})
+    for (int k = 0; k <= 2 * kLinesAway; ++k) {
+      const double top = box.top + (k % 2 ? 1 : -1) * ((k + 1) / 2) * kLineStep * box.line;
+      const double left = NearestClear(placed, box, top, reach);
+      if (left >= 0)
+        return {left, top, left + across, top + box.bottom - box.top, box.line, box.lead};
+    }
+  return box;
+}
+
 }  // namespace
 
 int TextCells(const std::string& text) {
@@ -148,6 +238,22 @@ int TextCells(const std::string& text) {
 }
 
 int TextLines(const std::string& text) { return static_cast<int>(LinesOfText(text).size()); }
+
+namespace {
+
+// The blanks before the first printed character of a text, the fewest of its lines (a line
+// of blanks only has none printed).
+int LeadingBlanks(const std::string& text) {
+  int fewest = -1;
+  for (const std::string& line : LinesOfText(text)) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    if (fewest < 0 || static_cast<int>(first) < fewest) fewest = static_cast<int>(first);
+  }
+  return std::max(fewest, 0);
+}
+
+}  // namespace
 
 TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string& text) {
   TextPlace at{x, y, x, y};
@@ -175,6 +281,19 @@ TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string&
   if (movedY != lowY) at.y = sy > 0 ? movedY : movedY + height;
   at.farX = at.x + sx * width;
   at.farY = at.y + sy * height;
+  if (TextCells(text) > 0) {
+    const TextBox box = BoxOf(room.left, room.top, room.width, room.height, at.x, at.y,
+                              at.farX, at.farY, text);
+    const TextBox clear = ClearOfTexts(room.placed, box);
+    if (clear.left != box.left) {
+      at.x += (clear.left - box.left) * room.width;
+      at.farX = at.x + sx * width;
+    }
+    if (clear.top != box.top) {
+      at.y += (clear.top - box.top) * room.height;
+      at.farY = at.y + sy * height;
+    }
+  }
   return at;
 }
 
@@ -302,6 +421,23 @@ std::vector<Step> TextsOffSheet(const std::vector<Step>& steps) {
     if (!measured || !inside) off.push_back(s);
   }
   return off;
+}
+
+std::vector<std::pair<Step, Step>> TextsOverlapping(const std::vector<Step>& steps) {
+  std::vector<std::pair<Step, Step>> pairs;
+  std::vector<std::pair<TextBox, const Step*>> page;
+  double left = 0, top = 0, width = 1, height = 1;
+  for (const Step& s : steps) {
+    if (s.kind == Step::Scale && s.x2 != 0 && s.y2 != 0)
+      left = s.x, top = s.y, width = s.x2, height = s.y2;
+    if (s.kind == Step::Cls || s.kind == Step::NewPage || s.kind == Step::EndDoc) page.clear();
+    if (s.kind != Step::Text || TextCells(s.text) == 0 || s.x2 == s.x || s.y2 == s.y) continue;
+    const TextBox box = BoxOf(left, top, width, height, s.x, s.y, s.x2, s.y2, s.text);
+    for (const auto& [other, step] : page)
+      if (Overlap(other, box)) pairs.emplace_back(*step, s);
+    page.emplace_back(box, &s);
+  }
+  return pairs;
 }
 
 std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind) {

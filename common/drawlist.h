@@ -69,23 +69,41 @@ struct Page {
 inline constexpr double kA4Width = 595, kA4Height = 842, kPrinterMargin = 10;
 inline constexpr Page kA4Portrait{kA4Width - 2 * kPrinterMargin, kA4Height - 2 * kPrinterMargin};
 
+// Where a text lies on the surface: its edges as fractions of the area of the scale, 0 at the
+// surface's left and top, 1 at its right and bottom, whichever way the scale's axes run (so
+// texts placed under different scales of one page compare); across from its first printed
+// character, blanks before it (`lead`) printing nothing; and the height of one of its lines.
+struct TextBox {
+  double left = 0, top = 0, right = 0, bottom = 0, line = 0, lead = 0;
+};
+
+// Whether two texts print over each other: their boxes share more than an edge across, and
+// down more than a quarter of the lower line of the two. Boxes that merely touch (a label
+// ending where the next starts, texts a full line apart) do not.
+bool Overlap(const TextBox& a, const TextBox& b);
+
 // What the list keeps to hold every text on its sheet: the area of the last scale, the
-// sheet's character cell (0: none set, texts are then not measured), the font size in force
-// and the printed page of the target.
+// sheet's character cell (0: none set, texts are then not measured), the font size in force,
+// the printed page of the target and the texts already on the page (since the last clear or
+// new page).
 struct TextRoom {
   bool scaled = false;
   double left = 0, top = 0, width = 0, height = 0;
   double cellWidth = 0, cellHeight = 0;
   double points = 9;  // the surfaces start with 9-point type
   Page page;
+  std::vector<TextBox> placed;
 };
 
 // Where a text is printed so that it stays on the sheet: its extent is its character cells
 // (a double-byte character two, blanks at its end none) by the sheet's cell, on a printed page
 // never less than its own type takes there. A text that would start or end outside the area
 // of the scale is moved inside just far enough along the axis where it leaves; one longer than
-// the sheet starts at its left or top edge. A text that fits stays where it is. `far` is the
-// text's far corner at the place returned. Without a scale or a cell the text stays put.
+// the sheet starts at its left or top edge. A text that would print over one already placed
+// moves along its line just clear of every text in its way, to the nearest place that is
+// clear and on the sheet (the shorter way round; when there is none it stays). A text that
+// fits and overlaps nothing stays where it is. `far` is the text's far corner at the place
+// returned. Without a scale or a cell the text stays put.
 struct TextPlace {
   double x = 0, y = 0, farX = 0, farY = 0;
 };
@@ -107,9 +125,10 @@ struct Sheet {
 
 // Builds a step list, keeping the current point the way the surfaces will (lines, line-to and
 // line-by end there, points set it, Cls and EndDoc reset it to (0, 0)), and keeping every text
-// on the sheet (PlaceText) once the sheet has told it its character cell and its page. A printed text moves the
-// surface's current point by the font's measure, which no list can know: a sheet sets its
-// position before each text and never draws a line-to or line-by straight after one.
+// on the sheet and clear of the texts before it (PlaceText) once the sheet has told it its
+// character cell and its page. A printed text moves the surface's current point by the font's
+// measure, which no list can know: a sheet sets its position before each text and never draws
+// a line-to or line-by straight after one.
 class List {
  public:
   explicit List(std::vector<Step>* out) : out_(out), room_(&own_) {}
@@ -165,6 +184,11 @@ bool AllFinite(const std::vector<Step>& steps);
 // The texts of a list (with printed characters) that are not known to lie inside the area of
 // the scale in force: measured off it, or not measured at all (for tests and checks).
 std::vector<Step> TextsOffSheet(const std::vector<Step>& steps);
+
+// The pairs of measured texts of a list that print over each other on one page (Overlap of
+// their boxes under the scale in force; a clear or a new page starts afresh). For tests and
+// checks.
+std::vector<std::pair<Step, Step>> TextsOverlapping(const std::vector<Step>& steps);
 
 // The steps of one kind, in order (for tests and checks).
 std::vector<Step> StepsOf(const std::vector<Step>& steps, Step::Kind kind);

@@ -1,6 +1,7 @@
 // The lines of a step list as a surface draws them: ends resolved from the current point the
 // way the surfaces keep it, with the colour, width and style in force; and every text kept on
-// its sheet by the sheet's character cell and the printed page.
+// its sheet by the sheet's character cell and the printed page, and clear of the texts
+// placed before it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,7 +109,7 @@ TEST(TextOnSheet, ScaleCellAndPrintedPage) {
   g.FontSize(12);
   g.Text(9.5, 1, "ab");  // 1.2 wide on paper, though 0.2 by the sheet's cell
   g.FontSize(1);
-  g.Text(9.5, 1, "ab");  // the sheet's cell is the larger
+  g.Text(9.5, 2, "ab");  // the sheet's cell is the larger
   const std::vector<draw::Step> texts = draw::StepsOf(steps, draw::Step::Text);
   ASSERT_EQ(texts.size(), 5u);
   EXPECT_EQ(std::make_pair(texts[0].x, texts[0].y), std::make_pair(-3.0, -3.0));
@@ -118,5 +119,72 @@ TEST(TextOnSheet, ScaleCellAndPrintedPage) {
   EXPECT_EQ(texts[4].x, 9.5);
 }
 
-}  // namespace
+// On the sheet 10 × 5 with a cell of 0.1 × 0.25, after the texts `before`: a text that
+// overlaps none stays exactly where it was put (touching is not overlapping, nor is a full
+// line apart, nor a quarter of a line shared); one that would print over a text moves along
+// its line just clear of it, the shorter way, on past any text it then meets, the other way
+// when the sheet's edge is in the way; a line and a quarter down (or up) when its own line has
+// no room within its length; only its own page counts.
+TEST(TextOnSheet, MovedClearOfTheTextsBeforeIt) {
+  struct Before {
+    double x, y;
+    std::string text;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Before> before;
+    double x, y;
+    std::string text;
+    double wantX, wantY, farX;
+  } cases[] = {
+      {"nothing in the way", {{4, 1, "12345"}}, 6, 1, "abc", 6, 1, 6.3},
+      {"ends where the next starts", {{4, 1, "12345"}}, 3.7, 1, "abc", 3.7, 1, 4},
+      {"starts where the last ends", {{4, 1, "12345"}}, 4.5, 1, "abc", 4.5, 1, 4.8},
+      {"a full line below", {{4, 1, "12345"}}, 4.2, 1.25, "abc", 4.2, 1.25, 4.5},
+      {"a quarter of a line shared", {{4, 1, "12345"}}, 4.2, 1.1875, "abc", 4.2, 1.1875, 4.5},
+      {"half a line shared", {{4, 1, "12345"}}, 4.2, 1.125, "abc", 4.5, 1.125, 4.8},
+      {"over its start: to the left", {{4, 1, "12345"}}, 3.9, 1, "abc", 3.7, 1, 4},
+      {"over its end: to the right", {{4, 1, "12345"}}, 4.4, 1, "abc", 4.5, 1, 4.8},
+      {"on past the next", {{4, 1, "12345"}, {4.5, 1, "12345"}}, 4.4, 1, "abcdef", 5, 1, 5.6},
+      {"a gap too narrow: on past both",
+       {{4, 1, "12345"}, {4.7, 1, "12345"}}, 4.6, 1, "abcdef", 5.2, 1, 5.8},
+      {"the edge in the way", {{9.2, 1, "12"}}, 9.1, 1, "abcdefgh", 8.4, 1, 9.2},
+      {"the edge after keeping inside", {{9.2, 1, "12"}}, 9.5, 1, "abcdefgh", 8.4, 1, 9.2},
+      {"double-width characters", {{4, 1, "12345"}}, 4.3, 1, "梁断面", 4.5, 1, 5.1},
+      {"over a double-width text", {{4, 1, "柱断面"}}, 4.5, 1, "12", 4.6, 1, 4.8},
+      {"blanks before it print nothing", {{4, 1, "12345"}}, 4.3, 1, "  -1", 4.3, 1, 4.7},
+      {"nor do those of the text before", {{4, 1, "   12"}}, 3.8, 1, "abc", 3.8, 1, 4.1},
+      {"no room near on its line: a line down",
+       {{3, 1, "1234567890"}, {4, 1, "12345"}, {4.5, 1, "12345"}}, 4.4, 1, "abc", 4.4, 1.3125, 4.7},
+      {"nor below: a line up",
+       {{3, 1, "1234567890"}, {4, 1, "12345"}, {4.5, 1, "12345"}, {4, 1.3125, "1234567890"}},
+       4.4, 1, "abc", 4.4, 0.6875, 4.7},
+  };
+  for (const Case& c : cases) {
+    std::vector<draw::Step> steps;
+    draw::List g(&steps);
+    g.Scale(0, 0, 10, 5);
+    g.Cell(0.1, 0.25);
+    for (const Before& b : c.before) g.Text(b.x, b.y, b.text);
+    g.Text(c.x, c.y, c.text);
+    const draw::Step& t = steps.back();
+    EXPECT_NEAR(t.x, c.wantX, 1e-12) << c.what;
+    EXPECT_NEAR(t.y, c.wantY, 1e-12) << c.what;
+    EXPECT_NEAR(t.x2, c.farX, 1e-12) << c.what;
+    EXPECT_EQ(g.Current(), std::make_pair(t.x, t.y)) << c.what;
+    EXPECT_TRUE(draw::TextsOverlapping(steps).empty()) << c.what;
+  }
+  // A new page, or a clear, starts with none in the way.
+  for (bool newPage : {true, false}) {
+    std::vector<draw::Step> steps;
+    draw::List g(&steps);
+    g.Scale(0, 0, 10, 5);
+    g.Cell(0.1, 0.25);
+    g.Text(4, 1, "12345");
+    newPage ? g.NewPage() : g.Cls();
+    g.Text(4.2, 1, "abc");
+    EXPECT_EQ(steps.back().x, 4.2);
+  }
+}
 
+}  // namespace

@@ -1,5 +1,6 @@
-// Every text of every sheet of a few awkward culverts stays on the sheet, on the window and on
-// the printer: many cells, and one cell 2 m wide and 6 m high.
+// Every text of every sheet of a few awkward culverts stays on the sheet and clear of the
+// other texts, on the window and on the printer: many cells, one cell 2 m wide and 6 m high,
+// four cells with a narrow one among them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,15 +43,22 @@ TEST(TextsOnSheet, EveryTextOfEverySheetOfAwkwardCulverts) {
   const struct {
     const char* name;
     TestCulvert culvert;
-  } culverts[] = {{"many cells", ManyCells()}, {"tall and narrow", TallAndNarrow()}};
+  } culverts[] = {{"many cells", ManyCells()},
+                  {"tall and narrow", TallAndNarrow()},
+                  {"four cells", FourCells()}};
   for (const auto& c : culverts) {
     const culvert::Project p = Computed(c.culvert);
     for (draw::Target t : {draw::Target::Window, draw::Target::Printer}) {
       const std::string on = std::string(c.name) + (t == draw::Target::Printer ? ", printer" : ", window");
-      frametest::ExpectTextsOnSheet(culvert::drawings::LoadSketch(p, t), on + ", load sketch");
-      for (Force force : {Force::Moment, Force::Shear, Force::Axial})
-        frametest::ExpectTextsOnSheet(culvert::drawings::DiagramSheet(p, force, t),
-                                      on + ", diagram " + std::to_string(static_cast<int>(force)));
+      const draw::Sheet sketch = culvert::drawings::LoadSketch(p, t);
+      frametest::ExpectTextsOnSheet(sketch, on + ", load sketch");
+      frametest::ExpectTextsClear(sketch, on + ", load sketch");
+      for (Force force : {Force::Moment, Force::Shear, Force::Axial}) {
+        const draw::Sheet sheet = culvert::drawings::DiagramSheet(p, force, t);
+        const std::string what = on + ", diagram " + std::to_string(static_cast<int>(force));
+        frametest::ExpectTextsOnSheet(sheet, what);
+        frametest::ExpectTextsClear(sheet, what);
+      }
     }
   }
 }

@@ -204,7 +204,11 @@ TEST(LoadSketch, WindowAndPrinterDifferOnlyWhereListed) {
       {"RCQ1 -", [](Project& p) { p.RCQ1(6) = -0.8f, p.RCA1(6) = 0.6f; },
        "- / 5 black L, 1 black T"},
       {"RCT +", [](Project& p) { p.RCT(6) = 0.9f; }, triangle},
-      {"RCT -", [](Project& p) { p.RCT(6) = -0.9f; }, triangle},
+      // The printed triangle's value lies on the upper beam's section label, which moves clear
+      // of it along its line.
+      {"RCT -", [](Project& p) { p.RCT(6) = -0.9f; },
+       "31 red L, 1 red T / 4 gone magenta L, 1 gone magenta T, 4 magenta L, 1 magenta T, 31 red "
+       "L, 1 red T"},
       {"RCP +", [](Project& p) { p.RCP(6) = 2, p.RCAP(6) = 1; }, same},
       {"RCP -", [](Project& p) { p.RCP(6) = -2, p.RCAP(6) = 1; }, same},
       {"LCQ +", [](Project& p) { p.LCQ(1) = 1; }, same},
@@ -212,7 +216,9 @@ TEST(LoadSketch, WindowAndPrinterDifferOnlyWhereListed) {
       {"LCQ1 +", [](Project& p) { p.LCQ1(1) = 0.7f, p.LCA1(1) = 0.5f; }, same},
       {"LCQ1 -", [](Project& p) { p.LCQ1(1) = -0.7f, p.LCA1(1) = 0.5f; }, same},
       {"LCT +", [](Project& p) { p.LCT(1) = 0.6f; }, same},
-      {"LCT -", [](Project& p) { p.LCT(1) = -0.6f; }, same},
+      // The cantilever's length lies on the triangle's value and moves a line up, a line of
+      // the target's own type.
+      {"LCT -", [](Project& p) { p.LCT(1) = -0.6f; }, "1 magenta T / 1 magenta T"},
       {"LCP +", [](Project& p) { p.LCP(1) = 1.5f, p.LCAP(1) = 1.2f; }, same},
       {"LCP -", [](Project& p) { p.LCP(1) = -1.5f, p.LCAP(1) = 1.2f; }, same},
   };

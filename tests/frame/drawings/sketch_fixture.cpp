@@ -209,6 +209,14 @@ void ExpectTextsOnSheet(const draw::Sheet& sheet, const std::string& what) {
                   << ", " << s.y2 << " off the sheet";
 }
 
+void ExpectTextsClear(const draw::Sheet& sheet, const std::string& what) {
+  ASSERT_TRUE(sheet.ok) << what << ": " << sheet.message;
+  for (const auto& [a, b] : draw::TextsOverlapping(sheet.steps))
+    ADD_FAILURE() << what << ": \"" << a.text << "\" at " << a.x << ", " << a.y << " to " << a.x2
+                  << ", " << a.y2 << " under \"" << b.text << "\" at " << b.x << ", " << b.y
+                  << " to " << b.x2 << ", " << b.y2;
+}
+
 std::vector<std::pair<double, double>> Polyline(const std::vector<draw::Step>& steps, size_t i) {
   std::vector<std::pair<double, double>> points;
   if (i >= steps.size() || steps[i].kind != draw::Step::Line) return points;

@@ -53,6 +53,8 @@ draw::Step TextStarting(const std::vector<draw::Step>& steps, const std::string&
 // far corner as the list measured it (a text of printed characters has been measured); a
 // failure names the sheet (`what`) and the text.
 void ExpectTextsOnSheet(const draw::Sheet& sheet, const std::string& what);
+// No two texts of the sheet print over each other.
+void ExpectTextsClear(const draw::Sheet& sheet, const std::string& what);
 
 // The points of the run of lines (Line, then LineTo steps) starting at step index i.
 std::vector<std::pair<double, double>> Polyline(const std::vector<draw::Step>& steps, size_t i);

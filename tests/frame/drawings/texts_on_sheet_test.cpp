@@ -1,5 +1,6 @@
-// Every text of every sheet of a few awkward frames stays on the sheet, on the window and on
-// the printer: wide and low, tall and narrow, a short first span with cantilevers both sides.
+// Every text of every sheet of a few awkward frames stays on the sheet and clear of the other
+// texts, on the window and on the printer: wide and low, tall and narrow, a short first span
+// with cantilevers both sides, eight bays after a very short first one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,19 @@ TestFrame ShortFirstSpanWithCantilevers() {
   return f;
 }
 
+// One storey of eight bays, the first 1.8 m and the others 4.5 m, 3.6 m high; the beams
+// under uniform loads, one point load, a cantilever on either side: the end values of
+// neighbouring spans meet at the nodes of the short span.
+TestFrame EightBays() {
+  const std::vector<double> spans{1.8, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5};
+  TestFrame f = Regular(1, 9, spans, {3.6});
+  for (int node = 1; node <= 8; ++node) f.beamLoads[node] = {Uniform(2, spans[node - 1])};
+  f.beamLoads[4].push_back(Point(5, 2));
+  f.cantilevers = {{1, true, {0.25, 0.4}, 1.5, {Uniform(2, 1.5)}},
+                   {9, false, {0.25, 0.4}, 1.2, {Point(3, 1.2)}}};
+  return f;
+}
+
 // The load tables the sketch draws from (the computation took its loads from the test frame):
 // every beam, column and cantilever carries every kind of load, of both signs.
 void FillLoadTables(frame::Project& p) {
@@ -74,18 +88,25 @@ TEST(TextsOnSheet, EveryTextOfEverySheetOfAwkwardFrames) {
   const struct {
     const char* name;
     TestFrame frame;
-  } frames[] = {{"wide and low", WideAndLow()},
-                {"tall and narrow", TallAndNarrow()},
-                {"short first span, cantilevers", ShortFirstSpanWithCantilevers()}};
+    bool everyLoad;  // the sketch draws every kind of load on every member
+  } frames[] = {{"wide and low", WideAndLow(), true},
+                {"tall and narrow", TallAndNarrow(), true},
+                {"short first span, cantilevers", ShortFirstSpanWithCantilevers(), true},
+                {"eight bays", EightBays(), false}};
   for (const auto& c : frames) {
     frame::Project p = Computed(c.frame);
-    FillLoadTables(p);
+    if (c.everyLoad) FillLoadTables(p);
     for (draw::Target t : {draw::Target::Window, draw::Target::Printer}) {
       const std::string on = std::string(c.name) + (t == draw::Target::Printer ? ", printer" : ", window");
-      ExpectTextsOnSheet(frame::drawings::LoadSketch(p, t), on + ", load sketch");
-      for (Force force : {Force::Moment, Force::Shear, Force::Axial})
-        ExpectTextsOnSheet(frame::drawings::DiagramSheet(p, force, t),
-                           on + ", diagram " + std::to_string(static_cast<int>(force)));
+      const draw::Sheet sketch = frame::drawings::LoadSketch(p, t);
+      ExpectTextsOnSheet(sketch, on + ", load sketch");
+      ExpectTextsClear(sketch, on + ", load sketch");
+      for (Force force : {Force::Moment, Force::Shear, Force::Axial}) {
+        const draw::Sheet sheet = frame::drawings::DiagramSheet(p, force, t);
+        const std::string what = on + ", diagram " + std::to_string(static_cast<int>(force));
+        ExpectTextsOnSheet(sheet, what);
+        ExpectTextsClear(sheet, what);
+      }
     }
   }
 }
