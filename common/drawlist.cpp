@@ -181,9 +181,10 @@ double Inside(double start, double extent, double low, double high) {
 
 // The nearest start across (a fraction of the surface) at which a text of `box`, moved to
 // `top`, prints over none of the texts placed and stays on the surface, moving at most
-// `reach`: where it is, or just past a text's end, or just before a text's start. -1: none.
+// `reach`: where it is, or a blank `gap` past a text's end, or a blank `gap` before a text's
+// start (two numbers moved side by side must not read as one: node 1 and 2 as "12"). -1: none.
 double NearestClear(const std::vector<TextBox>& placed, const TextBox& box, double top,
-                    double reach) {
+                    double reach, double gap) {
   const double across = box.right - box.left, down = box.bottom - box.top;
   if (top < -kTouch || top + down > 1 + kTouch) return -1;
   // Only the texts on the lines it would take can be in its way.
@@ -199,7 +200,7 @@ double NearestClear(const std::vector<TextBox>& placed, const TextBox& box, doub
   if (clearAt(box.left)) return box.left;
   double best = -1, shortest = reach + kTouch;
   for (const TextBox& p : inWay)
-    for (double start : {p.right, p.left - across}) {
+    for (double start : {p.right + gap, p.left - gap - across}) {
       const double move = std::abs(start - box.left);
       if (move <= shortest && clearAt(start)) best = start, shortest = move;
     }
@@ -217,12 +218,12 @@ constexpr double kLineStep = 1.25;
 // shorter move), when that is no farther than its own length; else the nearest line, a step
 // down or up at a time, that has such a place; else the same however far along the
 // line; else where it is (there is no room).
-TextBox ClearOfTexts(const std::vector<TextBox>& placed, const TextBox& box) {
+TextBox ClearOfTexts(const std::vector<TextBox>& placed, const TextBox& box, double gap) {
   const double across = box.right - box.left;
-  for (double reach : {across, std::numeric_limits<double>::infinity()})
+  for (double reach : {across + gap, std::numeric_limits<double>::infinity()})
     for (int k = 0; k <= 2 * kLinesAway; ++k) {
       const double top = box.top + (k % 2 ? 1 : -1) * ((k + 1) / 2) * kLineStep * box.line;
-      const double left = NearestClear(placed, box, top, reach);
+      const double left = NearestClear(placed, box, top, reach, gap);
       if (left >= 0)
         return {left, top, left + across, top + box.bottom - box.top, box.line, box.lead};
     }
@@ -284,7 +285,7 @@ TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string&
   if (TextCells(text) > 0) {
     const TextBox box = BoxOf(room.left, room.top, room.width, room.height, at.x, at.y,
                               at.farX, at.farY, text);
-    const TextBox clear = ClearOfTexts(room.placed, box);
+    const TextBox clear = ClearOfTexts(room.placed, box, across / std::abs(room.width));
     if (clear.left != box.left) {
       at.x += (clear.left - box.left) * room.width;
       at.farX = at.x + sx * width;

@@ -100,8 +100,9 @@ struct TextRoom {
 // never less than its own type takes there. A text that would start or end outside the area
 // of the scale is moved inside just far enough along the axis where it leaves; one longer than
 // the sheet starts at its left or top edge. A text that would print over one already placed
-// moves along its line just clear of every text in its way, to the nearest place that is
-// clear and on the sheet (the shorter way round; when there is none it stays). A text that
+// moves along its line clear of every text in its way by one blank cell (so two numbers side
+// by side never read as one), to the nearest place that is clear and on the sheet (the
+// shorter way round), else a line and a quarter down or up; when there is none it stays. A text that
 // fits and overlaps nothing stays where it is. `far` is the text's far corner at the place
 // returned. Without a scale or a cell the text stays put.
 struct TextPlace {

@@ -122,7 +122,7 @@ TEST(TextOnSheet, ScaleCellAndPrintedPage) {
 // On the sheet 10 × 5 with a cell of 0.1 × 0.25, after the texts `before`: a text that
 // overlaps none stays exactly where it was put (touching is not overlapping, nor is a full
 // line apart, nor a quarter of a line shared); one that would print over a text moves along
-// its line just clear of it, the shorter way, on past any text it then meets, the other way
+// its line clear of it by one blank cell, the shorter way, on past any text it then meets, the other way
 // when the sheet's edge is in the way; a line and a quarter down (or up) when its own line has
 // no room within its length; only its own page counts.
 TEST(TextOnSheet, MovedClearOfTheTextsBeforeIt) {
@@ -142,16 +142,16 @@ TEST(TextOnSheet, MovedClearOfTheTextsBeforeIt) {
       {"starts where the last ends", {{4, 1, "12345"}}, 4.5, 1, "abc", 4.5, 1, 4.8},
       {"a full line below", {{4, 1, "12345"}}, 4.2, 1.25, "abc", 4.2, 1.25, 4.5},
       {"a quarter of a line shared", {{4, 1, "12345"}}, 4.2, 1.1875, "abc", 4.2, 1.1875, 4.5},
-      {"half a line shared", {{4, 1, "12345"}}, 4.2, 1.125, "abc", 4.5, 1.125, 4.8},
-      {"over its start: to the left", {{4, 1, "12345"}}, 3.9, 1, "abc", 3.7, 1, 4},
-      {"over its end: to the right", {{4, 1, "12345"}}, 4.4, 1, "abc", 4.5, 1, 4.8},
-      {"on past the next", {{4, 1, "12345"}, {4.5, 1, "12345"}}, 4.4, 1, "abcdef", 5, 1, 5.6},
+      {"half a line shared", {{4, 1, "12345"}}, 4.2, 1.125, "abc", 4.6, 1.125, 4.9},
+      {"over its start: to the left", {{4, 1, "12345"}}, 3.9, 1, "abc", 3.6, 1, 3.9},
+      {"over its end: to the right", {{4, 1, "12345"}}, 4.4, 1, "abc", 4.6, 1, 4.9},
+      {"on past the next", {{4, 1, "12345"}, {4.5, 1, "12345"}}, 4.4, 1, "abcdef", 5.1, 1, 5.7},
       {"a gap too narrow: on past both",
-       {{4, 1, "12345"}, {4.7, 1, "12345"}}, 4.6, 1, "abcdef", 5.2, 1, 5.8},
-      {"the edge in the way", {{9.2, 1, "12"}}, 9.1, 1, "abcdefgh", 8.4, 1, 9.2},
-      {"the edge after keeping inside", {{9.2, 1, "12"}}, 9.5, 1, "abcdefgh", 8.4, 1, 9.2},
-      {"double-width characters", {{4, 1, "12345"}}, 4.3, 1, "梁断面", 4.5, 1, 5.1},
-      {"over a double-width text", {{4, 1, "柱断面"}}, 4.5, 1, "12", 4.6, 1, 4.8},
+       {{4, 1, "12345"}, {4.7, 1, "12345"}}, 4.6, 1, "abcdef", 5.3, 1, 5.9},
+      {"the edge in the way", {{9.2, 1, "12"}}, 9.1, 1, "abcdefgh", 8.3, 1, 9.1},
+      {"the edge after keeping inside", {{9.2, 1, "12"}}, 9.5, 1, "abcdefgh", 8.3, 1, 9.1},
+      {"double-width characters", {{4, 1, "12345"}}, 4.3, 1, "梁断面", 4.6, 1, 5.2},
+      {"over a double-width text", {{4, 1, "柱断面"}}, 4.5, 1, "12", 4.7, 1, 4.9},
       {"blanks before it print nothing", {{4, 1, "12345"}}, 4.3, 1, "  -1", 4.3, 1, 4.7},
       {"nor do those of the text before", {{4, 1, "   12"}}, 3.8, 1, "abc", 3.8, 1, 4.1},
       {"no room near on its line: a line down",

@@ -281,10 +281,10 @@ TEST(CulvertDiagrams, LabelPlacesOfEachSheetAndTarget) {
       {" 3.2000", 4, kMidHeight, 0, -8, 0, 0, -1},
       {" 3.3000", 4, kBottomSlab, 0.2, 0, 0, -0.15, 0},
       // The three values of the 4 m slab, a cell's width each on the window, would print over
-      // each other: each starts where the one before it ends.
+      // each other: each starts a blank cell after the one before it ends.
       {" 4.1000", 1, kTopSlab, 0, 0, 0.1, 0, -2},
-      {" 4.2000", 1, kTopSlab, 0, 6, 0.1, 0, -1.7},
-      {" 4.3000", 1, kTopSlab, 0, 12, 0.1, 0, -2}};
+      {" 4.2000", 1, kTopSlab, 0, 7, 0.1, 0, -1.7},
+      {" 4.3000", 1, kTopSlab, 0, 14, 0.1, 0, -2}};
   std::vector<Place> windowCurved = windowMoment;
   windowCurved[0].text = "    1.1000";
   windowCurved[6].text = " 3.1000";
