@@ -71,10 +71,7 @@ inline void CheckForeign(const fs::path& own, const fs::path& other, wall::WallP
     *error = opened.message;
     return opened.ok;
   };
-  wall::WallData data;
-  std::string error;
-  fuzz::Require(open(own, data, &error), "the program's own file is refused: " + error);
-  fuzz::RequireForeignRefused(other, data, open, std::equal_to<>());
+  fuzz::RequireOwnOpensForeignRefused<wall::WallData>(own, other, open, std::equal_to<>());
 }
 
 }  // namespace wall_fuzz
