@@ -41,8 +41,6 @@ FUZZ_TARGET(input) {
 }
 
 FUZZ_FOREIGN(own, other) {
-  culvert::Project p;
-  std::string error;
-  fuzz::Require(culvert::OpenProject(own, p, &error), "the program's own file is refused: " + error);
-  fuzz::RequireForeignRefused(other, p, culvert::OpenProject, fuzz::SameData<culvert::Project>);
+  fuzz::RequireOwnOpensForeignRefused<culvert::Project>(own, other, culvert::OpenProject,
+                                                        fuzz::SameData<culvert::Project>);
 }

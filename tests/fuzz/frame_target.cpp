@@ -47,8 +47,6 @@ FUZZ_TARGET(input) {
 }
 
 FUZZ_FOREIGN(own, other) {
-  frame::Project p;
-  std::string error;
-  fuzz::Require(frame::OpenProject(own, p, &error), "the program's own file is refused: " + error);
-  fuzz::RequireForeignRefused(other, p, frame::OpenProject, fuzz::SameData<frame::Project>);
+  fuzz::RequireOwnOpensForeignRefused<frame::Project>(own, other, frame::OpenProject,
+                                                      fuzz::SameData<frame::Project>);
 }

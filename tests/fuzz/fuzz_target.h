@@ -136,6 +136,17 @@ void RequireForeignRefused(const std::filesystem::path& foreign, Project& inMemo
   Require(FileBytes(copy) == bytes, "refusing another program's file changed it");
 }
 
+// The foreign-file check of a target: the program's own file `own` opens into a fresh project,
+// then `other` must be refused as RequireForeignRefused says.
+template <class Project, class Open, class Same>
+void RequireOwnOpensForeignRefused(const std::filesystem::path& own,
+                                   const std::filesystem::path& other, Open open, Same same) {
+  Project p;
+  std::string error;
+  Require(open(own, p, &error), "the program's own file is refused: " + error);
+  RequireForeignRefused(other, p, open, same);
+}
+
 // One target: its name, its check and the files and folders (relative to the source
 // root) that seed it. A target of a project-file reader also checks that the reader refuses
 // another program's file (`foreign`), given its own program's file `own` to open first.

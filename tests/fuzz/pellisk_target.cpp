@@ -58,8 +58,5 @@ FUZZ_TARGET(input) {
 
 // Pellisk reads Quarnel's files too (as a river without structures): its own family.
 FUZZ_FOREIGN(own, other) {
-  Project p;
-  std::string error;
-  fuzz::Require(Open(own, p, &error), "the program's own file is refused: " + error);
-  fuzz::RequireForeignRefused(other, p, Open, fuzz::SameData<Project>);
+  fuzz::RequireOwnOpensForeignRefused<Project>(own, other, Open, fuzz::SameData<Project>);
 }

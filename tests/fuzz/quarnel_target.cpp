@@ -57,8 +57,5 @@ FUZZ_TARGET(input) {
 
 // Quarnel reads the bridge program's files too (records 1 to 6 of them): its own family.
 FUZZ_FOREIGN(own, other) {
-  Project p;
-  std::string error;
-  fuzz::Require(Open(own, p, &error), "the program's own file is refused: " + error);
-  fuzz::RequireForeignRefused(other, p, Open, fuzz::SameData<Project>);
+  fuzz::RequireOwnOpensForeignRefused<Project>(own, other, Open, fuzz::SameData<Project>);
 }

@@ -66,8 +66,5 @@ FUZZ_TARGET(input) {
 }
 
 FUZZ_FOREIGN(own, other) {
-  Project p;
-  std::string error;
-  fuzz::Require(Open(own, p, &error), "the program's own file is refused: " + error);
-  fuzz::RequireForeignRefused(other, p, Open, SameSchemes);
+  fuzz::RequireOwnOpensForeignRefused<Project>(own, other, Open, SameSchemes);
 }

@@ -3,12 +3,10 @@
 // and the printer.
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/textfile.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "wall/wall_file.h"
 #include "wall/wall_geometry.h"
@@ -24,16 +22,11 @@ struct Program {
   wall::WallDrawing (*drawing)(const wall::WallData&, draw::Target);
 };
 
-inline fs::path WriteInput(const fs::path& folder, std::string_view input) {
-  const fs::path path = folder / "input";
-  std::ofstream(path, std::ios::binary).write(input.data(), static_cast<std::streamsize>(input.size()));
-  return path;
-}
-
 inline void CheckWallInput(std::string_view input, const Program& program) {
   const fs::path& folder = fuzz::scratch::Fresh();
   wall::WallData first;
-  const wall::WallOutcome opened = wall::ReadWallProject(program.kind, WriteInput(folder, input), first);
+  const wall::WallOutcome opened =
+      wall::ReadWallProject(program.kind, fuzz::scratch::Write("input", input), first);
   if (!opened.ok) {
     fuzz::Require(!opened.message.empty(), "a file refused without a reason");
     return;
@@ -58,11 +51,7 @@ inline void CheckWallInput(std::string_view input, const Program& program) {
     fuzz::Require(!run.message.empty(), "a computation refused without a reason");
     fuzz::Require(fs::is_empty(pages), "pages written although refused");
   } else {
-    for (const char* page : program.pages) {
-      const auto text = common::ReadGbkFile(pages / page);
-      fuzz::Require(text.has_value() && !text->empty(), std::string(page) + " not written");
-      fuzz::RequireCleanPage(*text, page, {second.C});
-    }
+    fuzz::RequirePages(pages, program.pages, {second.C});
   }
   for (auto target : {draw::Target::Window, draw::Target::Printer}) {
     const wall::WallDrawing d = program.drawing(second, target);
@@ -82,10 +71,7 @@ inline void CheckForeign(const fs::path& own, const fs::path& other, wall::WallP
     *error = opened.message;
     return opened.ok;
   };
-  wall::WallData data;
-  std::string error;
-  fuzz::Require(open(own, data, &error), "the program's own file is refused: " + error);
-  fuzz::RequireForeignRefused(other, data, open, std::equal_to<>());
+  fuzz::RequireOwnOpensForeignRefused<wall::WallData>(own, other, open, std::equal_to<>());
 }
 
 }  // namespace wall_fuzz
