@@ -146,7 +146,7 @@ QString LevelCountRefusal(const Project& p, int i, double m, const DialogStyle& 
 }
 
 QString ReachLengthRefusal(int k, double v) {
-  return v < 0 ? Sec(k) + "河段的长度 L=" + Num(v) + " 不能为负数" : QString();
+  return Q(ReachLengthProblem(k, static_cast<Real>(v)));
 }
 
 QString MainRoughnessRefusal(int k, double v) {

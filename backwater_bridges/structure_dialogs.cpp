@@ -48,12 +48,6 @@ QString Between(long v, long low, long high) {
 
 QString StructureAt(int ii) { return QStringLiteral("第 %1 座栏河建筑物").arg(ii); }
 
-// "…的流量系数 M=-0.3 不能为负数": the value named by its symbol.
-QString Negative(const QString& what, double v) {
-  return v < 0 ? what + "=" + QString::fromStdString(common::TextNum(v)) + QStringLiteral(" 不能为负数")
-               : QString();
-}
-
 void ConnectButtons(platform::Form* form, std::function<void()> ok) {
   QObject::connect(form->Get<QPushButton>("Command1"), &QPushButton::clicked, form, std::move(ok));
   QObject::connect(form->Get<QPushButton>("Command2"), &QPushButton::clicked, form,
@@ -116,7 +110,7 @@ std::vector<Control> StructureControls(int ii) {
 }  // namespace
 
 QString SpanWidthRefusal(int ii, int c, double v) {
-  return Negative(StructureAt(ii) + QStringLiteral("的第 %1 跨宽度 B").arg(c), v);
+  return QString::fromStdString(SpanWidthProblem(ii, c, static_cast<Real>(v)));
 }
 
 backwater::DialogStyle PelliskStyle() {
@@ -198,8 +192,14 @@ std::vector<BoxField> StructureDialog::Fields() {
     return v < 0 || v > n ? at + QStringLiteral("所在的断面号 %1 不在 0 至 N=%2 之间").arg(v).arg(n)
                           : QString();
   };
-  f[1].refuse = [at](double v) { return Negative(at + "的流量系数 M", v); };
-  f[2].refuse = [at](double v) { return Negative(at + "的侧收缩系数 EE1", v); };
+  // Each coefficient checked on its own: the other one passed as 0, which always stands.
+  const int ii = ii_;
+  f[1].refuse = [ii](double v) {
+    return QString::fromStdString(CoefficientsProblem(ii, static_cast<Real>(v), 0));
+  };
+  f[2].refuse = [ii](double v) {
+    return QString::fromStdString(CoefficientsProblem(ii, 0, static_cast<Real>(v)));
+  };
   if (p_.Mode == 0)  // the check walk locks the span count
     f[3].refuse = [at, mcc](double v) {
       return v < 1 || v > mcc ? at + QStringLiteral("的跨数 %1 须在 1 至 MCC=%2 之间").arg(v).arg(mcc)
