@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/numtext.h"
+#include "common/reportline.h"
 
 namespace draw {
 
@@ -150,13 +151,7 @@ namespace {
 int LineCells(const std::string& line) {
   size_t end = line.size();
   while (end > 0 && line[end - 1] == ' ') --end;
-  int cells = 0;
-  for (size_t i = 0; i < end; ++i) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    if (c < 0x80) ++cells;
-    else if (c >= 0xC0) cells += 2;  // the lead byte of a UTF-8 sequence
-  }
-  return cells;
+  return common::DisplayWidth(std::string_view(line).substr(0, end));
 }
 
 std::vector<std::string> LinesOfText(const std::string& text) {
