@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the sanitizer build's tests and
-# a short run of every fuzz target.
+# the fixed check of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -8,4 +8,4 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/sanitize.sh
-scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+scripts/fuzz.sh --check

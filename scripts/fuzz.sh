@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Runs every fuzz program (or those named) for the given seconds each, a few at a time, and
-# prints each target's figures. Usage: scripts/fuzz.sh [seconds] [target...]
-# The programs come from the sanitizer build (scripts/sanitize.sh builds them). Corpora grow
-# in build-sanitize/fuzz/corpus/<target>; an input that breaks a check is kept in
-# build-sanitize/fuzz/findings/<target>/: reduce it, name it for what it shows and add it to
-# tests/fuzz/regressions/<target>/ once the fault is mended.
+# Runs the fuzz programs of the sanitizer build (scripts/sanitize.sh builds them), every one or
+# those named, a few at a time, and prints each target's figures.
+#
+#   scripts/fuzz.sh --check [target...]
+#       The check CI runs: each target its own fixed number of inputs (RUNS in
+#       tests/fuzz/CMakeLists.txt) from a fixed random seed, starting from the committed seeds and
+#       regressions only, one process per target. The same commit gives the same figures and the
+#       same verdict on every run.
+#   scripts/fuzz.sh SECONDS [target...]
+#       Exploring, after a change to a reader, a computation or a sheet: each target for SECONDS,
+#       its corpus growing in build-sanitize/fuzz/corpus/<target> from one run to the next.
+#       FORK=n runs each target as n processes (libFuzzer's -fork) that go on past a finding.
+#
+# An input that breaks a check is kept in build-sanitize/fuzz/findings/<target>/: reduce it,
+# name it for what it shows and add it to tests/fuzz/regressions/<target>/ once the fault is
+# mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
-shift || true
+mode=explore
+if [ "${1:-}" = --check ]; then
+  mode=check
+  shift
+else
+  seconds=${1:-60}
+  shift || true
+fi
 build=build-sanitize
 jobs=${JOBS:-$(nproc)}
 [ -d "$build/fuzz" ] || { echo "no fuzz programs: run scripts/sanitize.sh first" >&2; exit 2; }
@@ -19,23 +35,45 @@ fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+common=(-timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1)
+
+# The seed files of a target (its seed files and the files of its seed folders), sorted by
+# name, one a line.
+seed_files() {
+  local s
+  while IFS= read -r s; do
+    if [ -f "$s" ]; then echo "$s"; elif [ -d "$s" ]; then find "$s" -maxdepth 1 -type f; fi
+  done <"$build/fuzz/$1.seeds" | LC_ALL=C sort
+}
 
 run_one() {
   local name=$1 exe
-  exe=$(find "$build/tests/fuzz" -maxdepth 1 -type f -name "fuzz_$name" | head -n1)
+  exe=$build/tests/fuzz/fuzz_$name
   [ -x "$exe" ] || { echo "$name: no program fuzz_$name" >&2; return 1; }
-  local corpus=$build/fuzz/corpus/$name findings=$build/fuzz/findings/$name
-  mkdir -p "$corpus" "$findings"
-  # libFuzzer reads folders: the seed files and folders are gathered into one.
-  local seeds=$build/fuzz/seeds/$name
-  rm -rf "$seeds" && mkdir -p "$seeds"
-  while IFS= read -r s; do
-    if [ -f "$s" ]; then cp "$s" "$seeds/"; elif [ -d "$s" ]; then find "$s" -maxdepth 1 -type f -exec cp {} "$seeds/" \;; fi
-  done <"$build/fuzz/$name.seeds"
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-         -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds" \
-         >"$build/fuzz/$name.log" 2>&1 || true
+  local findings=$build/fuzz/findings/$name log=$build/fuzz/$name.log
+  mkdir -p "$findings"
+  if [ "$mode" = check ]; then
+    # Nothing read from a folder (a folder's order differs from one file system to another)
+    # and comparisons not traced (their operands hold addresses, which differ from one process
+    # to the next and would steer the mutations differently each time).
+    local list=$build/fuzz/$name.inputs
+    rm -rf "$findings" && mkdir -p "$findings"
+    seed_files "$name" | paste -sd, >"$list"
+    "$exe" "${common[@]}" -use_cmp=0 -seed=1 -runs="$(cat "$build/fuzz/$name.runs")" \
+           -seed_inputs=@"$list" -artifact_prefix="$findings/" >"$log" 2>&1 || true
+  else
+    local corpus=$build/fuzz/corpus/$name seeds=$build/fuzz/seeds/$name
+    mkdir -p "$corpus"
+    rm -rf "$seeds" && mkdir -p "$seeds"
+    seed_files "$name" | while IFS= read -r f; do cp "$f" "$seeds/"; done
+    local fork=()
+    [ -n "${FORK:-}" ] && fork=(-fork="$FORK" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+    "$exe" "${common[@]}" "${fork[@]}" -max_total_time="$seconds" -artifact_prefix="$findings/" \
+           "$corpus" "$seeds" >"$log" 2>&1 || true
+  fi
 }
+
+stat() { grep -o "stat::$1: *[0-9]*" "$2" | grep -o '[0-9]*$' || echo 0; }
 
 mkdir -p "$build/fuzz"
 running=0
@@ -47,18 +85,22 @@ done
 wait
 
 status=0
-printf '%-10s %12s %8s %10s %8s %9s\n' target runs seconds runs/s corpus findings
+printf '%-10s %10s %7s %7s %7s %8s %8s\n' target runs cov ft corpus findings seconds
 for t in "${targets[@]}"; do
   log=$build/fuzz/$t.log
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-  secs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo "-")
-  corpus=$(find "$build/fuzz/corpus/$t" -type f | wc -l)
+  # The last status line: "#N DONE cov: C ft: F corp: K/..." (or the last before a finding).
+  last=$(grep -E '^#[0-9]+' "$log" | tail -n1 || true)
+  cov=$(grep -o 'cov: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo -)
+  ft=$(grep -o 'ft: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo -)
+  corpus=$(grep -o 'corp: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo -)
+  secs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo -)
   found=$(find "$build/fuzz/findings/$t" -type f | wc -l)
-  printf '%-10s %12s %8s %10s %8s %9s\n' "$t" "${runs:-0}" "${secs:--}" "${rate:-0}" "$corpus" "$found"
+  printf '%-10s %10s %7s %7s %7s %8s %8s\n' "$t" "$(stat number_of_executed_units "$log")" \
+         "${cov:--}" "${ft:--}" "${corpus:--}" "$found" "${secs:--}"
   if ((found > 0)) || ! grep -q 'Done [0-9]* runs' "$log"; then
     status=1
     echo "  $t: see $log and $build/fuzz/findings/$t/" >&2
+    grep -m3 -E 'Broken|ERROR|runtime error' "$log" | sed 's/^/    /' >&2 || true
   fi
 done
 exit $status

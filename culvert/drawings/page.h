@@ -31,11 +31,15 @@ inline constexpr ChainStyle kPrinterChains{" #####0", 0.55, 2, 0.5, 2};
 
 // A culvert whose cells have no width or height cannot be drawn to scale.
 inline constexpr char kZeroExtentMessage[] = "箱涵的总宽度或总高度为零，不能按比例绘图。";
+// Nor one whose widths or heights are too large to write in millimetres.
+inline constexpr char kTooLargeMessage[] = "箱涵的孔宽或孔高数值过大，不能按比例绘图。";
 
 // Line width of the outline: 3 on the window, 4 on the printer; the printer's A4 page.
 inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline,
-                                          kWindowChains, {}, kZeroExtentMessage};
+                                          kWindowChains, {}, kZeroExtentMessage,
+                                          kTooLargeMessage};
 inline constexpr TargetStyle kPrinterStyle{draw::Target::Printer, 4, kPrinterOutline,
-                                           kPrinterChains, draw::kA4Portrait, kZeroExtentMessage};
+                                           kPrinterChains, draw::kA4Portrait, kZeroExtentMessage,
+                                           kTooLargeMessage};
 
 }  // namespace culvert::drawings

@@ -78,11 +78,32 @@ void SetCell(Fields& w, double cw, double ch, draw::List& out) {
   out.Cell(w.TW, w.TH);
 }
 
-std::string CannotDraw(const Fields& w, const char* zeroExtent) {
+namespace {
+
+// A length the sheet can write in millimetres and scale by: a finite single even at 1000 times.
+bool Drawable(double metres) {
+  return std::isfinite(metres) && std::isfinite(static_cast<Real>(metres * 1000));
+}
+
+bool AllDrawable(const Frame& f, const Fields& w) {
+  for (double v : {static_cast<double>(w.DX), static_cast<double>(w.DY), w.SW(), w.SH()})
+    if (!Drawable(v)) return false;
+  for (int j = 1; j <= f.P; ++j)
+    if (!Drawable(f.L1[j])) return false;
+  for (int i = 1; i <= f.N; ++i)
+    if (!Drawable(f.H1[i])) return false;
+  for (int k = 1; k <= f.Nodes(); ++k)
+    if (!Drawable(f.L[k][1]) || !Drawable(f.L[k][3])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string CannotDraw(const Frame& f, const Fields& w, const char* zeroExtent,
+                       const char* tooLarge) {
   const double sw = w.SW(), sh = w.SH();
-  if (!std::isfinite(sw) || !std::isfinite(sh) || !std::isfinite(static_cast<Real>(sw)) ||
-      !std::isfinite(static_cast<Real>(sh)))
-    return kNotFiniteMessage;
+  if (std::isnan(sw) || std::isnan(sh)) return kNotFiniteMessage;
+  if (!AllDrawable(f, w)) return tooLarge;
   if (sw == 0 || sh == 0) return zeroExtent;
   return {};
 }
@@ -226,7 +247,8 @@ bool OpenSheet(const Frame& f, const TargetStyle& t, bool clear, double cw, doub
   sheet.target = t.target;
   g.Resize(f.N, f.P);
   measure(f, w);
-  const std::string refusal = f.N < 1 || f.P < 1 ? t.zeroExtent : CannotDraw(w, t.zeroExtent);
+  const std::string refusal =
+      f.N < 1 || f.P < 1 ? t.zeroExtent : CannotDraw(f, w, t.zeroExtent, t.tooLarge);
   if (!refusal.empty()) {
     sheet.ok = false;
     sheet.message = refusal;

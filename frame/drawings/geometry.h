@@ -96,11 +96,15 @@ void SetCell(Fields& w, double cw, double ch, draw::List& out);
 inline constexpr char kZeroExtentMessage[] =
     "框架的总跨度或总高度为零(如只有一排柱)，不能按比例绘图。";
 inline constexpr char kNotFiniteMessage[] = "数据过大或有误，图形超出可绘范围，不能绘图。";
+inline constexpr char kTooLargeMessage[] = "框架的跨度或层高数值过大，不能按比例绘图。";
 
 // The refusal of a sheet that cannot be scaled: its width or height is 0 (one column row, all
-// storey heights 0: `zeroExtent` says so) or not a finite number. Empty when the sheet can be
-// drawn.
-std::string CannotDraw(const Fields& w, const char* zeroExtent = kZeroExtentMessage);
+// storey heights 0: `zeroExtent` says so); a span, storey height, cantilever or the sheet
+// itself so long that its millimetres (the chains' values) or the sheet's extent leave the
+// single-precision range (`tooLarge`); or not a number. Empty when the sheet can be drawn.
+std::string CannotDraw(const Frame& f, const Fields& w,
+                       const char* zeroExtent = kZeroExtentMessage,
+                       const char* tooLarge = kTooLargeMessage);
 
 // The user scale of the sheet: origin at the top-left corner, SW across and SH down.
 void Scale(draw::List& out, const Fields& w);
@@ -151,6 +155,7 @@ struct TargetStyle {
   ChainStyle chains;
   draw::Page page;
   const char* zeroExtent = kZeroExtentMessage;  // the program's refusal of a sheet of no extent
+  const char* tooLarge = kTooLargeMessage;      // and of one too large to scale
 };
 inline constexpr TargetStyle kWindowStyle{draw::Target::Window, 3, kWindowOutline, kWindowChains,
                                           {}};

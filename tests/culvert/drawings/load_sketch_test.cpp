@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "common/numtext.h"
 #include "culvert/drawings/diagrams.h"
@@ -535,18 +536,23 @@ TEST(CulvertLoadSketch, FiniteOrRefused) {
       EXPECT_TRUE(s.ok) << s.message;
       EXPECT_TRUE(draw::AllFinite(s.steps)) << Name(t);
     }
-  // Refused in the culvert's own words, on the sketch and on every diagram.
-  Project flat = culverttest::Bare({4}, 0);
-  for (draw::Target t : kTargets) {
-    std::vector<draw::Sheet> sheets{LoadSketch(flat, t)};
-    for (Force f : {Force::Moment, Force::Shear, Force::Axial})
-      sheets.push_back(DiagramSheet(flat, f, t));
-    for (const draw::Sheet& s : sheets) {
-      EXPECT_FALSE(s.ok) << Name(t);
-      EXPECT_TRUE(s.steps.empty());
-      EXPECT_EQ(s.message, kZeroExtentMessage) << Name(t);
+  // Refused in the culvert's own words, on the sketch and on every diagram: no extent, or
+  // cells too wide or high to write in millimetres.
+  const std::pair<Project, const char*> refused[] = {
+      {culverttest::Bare({4}, 0), kZeroExtentMessage},
+      {culverttest::Bare({4e35}, 3), kTooLargeMessage},
+      {culverttest::Bare({4, 2.5}, 1e36), kTooLargeMessage}};
+  for (const auto& [p, message] : refused)
+    for (draw::Target t : kTargets) {
+      std::vector<draw::Sheet> sheets{LoadSketch(p, t)};
+      for (Force f : {Force::Moment, Force::Shear, Force::Axial})
+        sheets.push_back(DiagramSheet(p, f, t));
+      for (const draw::Sheet& s : sheets) {
+        EXPECT_FALSE(s.ok) << Name(t);
+        EXPECT_TRUE(s.steps.empty());
+        EXPECT_EQ(s.message, message) << Name(t);
+      }
     }
-  }
 }
 
 }  // namespace

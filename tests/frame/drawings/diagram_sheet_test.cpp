@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frame/drawings/diagram_sheets.h"
+#include "frame/drawings/load_sketch.h"
 #include "tests/frame/drawings/diagram_fixture.h"
 
 namespace frame::drawings {
@@ -313,6 +314,47 @@ TEST(DiagramSheets, RefusedBeforeAnythingIsDrawn) {
     const draw::Sheet b = DiagramSheet(huge, *profile);
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.message, kNotFiniteMessage);
+  }
+}
+
+// Spans, storeys and cantilevers so long that their millimetres leave the single range (the
+// lengths the fuzzing found, down to 4E+35 m): every sheet, on both targets, refuses the frame
+// in its own words before anything is drawn, instead of writing "Inf" on the chains.
+TEST(DiagramSheets, AFrameTooLargeToScaleIsRefusedByEverySheet) {
+  struct Case {
+    const char* what;
+    std::function<void(Project&)> change;
+  };
+  const Case cases[] = {
+      {"span 4E+35", [](Project& p) { p.L1(1) = 4e35f; }},
+      {"span 3.3E+38", [](Project& p) { p.L1(1) = 3.3e38f; }},
+      {"span -4E+37", [](Project& p) { p.L1(2) = -4e37f; }},
+      {"storey 3.2E+36", [](Project& p) { p.H1(1) = 3.2e36f; }},
+      {"storey -4E+37", [](Project& p) { p.H1(2) = -4e37f; }},
+      {"cantilever 1E+36", [](Project& p) {
+         p.L(3, kRight) = 1e36f, p.B2(3, kRight) = 0.3f, p.H2(3, kRight) = 0.5f;
+       }},
+  };
+  for (const Case& c : cases) {
+    Project p = frametest::Members(2, 3);
+    c.change(p);
+    for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+      std::vector<draw::Sheet> sheets{LoadSketch(p, target)};
+      for (Force force : {Force::Moment, Force::Shear, Force::Axial})
+        sheets.push_back(DiagramSheet(p, force, target));
+      for (const draw::Sheet& s : sheets) {
+        EXPECT_FALSE(s.ok) << c.what;
+        EXPECT_EQ(s.message, kTooLargeMessage) << c.what;
+        EXPECT_TRUE(s.steps.empty()) << c.what;
+      }
+    }
+  }
+  // A span whose sheet is still a single in millimetres is drawn.
+  Project p = frametest::Members(2, 3);
+  p.L1(1) = 1e35f;
+  for (draw::Target target : {draw::Target::Window, draw::Target::Printer}) {
+    const draw::Sheet s = LoadSketch(p, target);
+    EXPECT_TRUE(s.ok) << s.message;
   }
 }
 

@@ -263,7 +263,7 @@ TEST(SheetGeometry, OpenSheetRefusesWhatCannotBeScaled) {
   Frame empty;
   const Case cases[] = {{"one column row", oneRow, kZeroExtentMessage},
                         {"zero heights", flat, kZeroExtentMessage},
-                        {"overflowing spans", huge, kNotFiniteMessage},
+                        {"overflowing spans", huge, kTooLargeMessage},
                         {"no frame", empty, kZeroExtentMessage}};
   for (const Case& c : cases) {
     draw::Sheet sheet;
