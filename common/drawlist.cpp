@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 #include "common/numtext.h"
 #include "common/reportline.h"
@@ -13,34 +14,70 @@ namespace draw {
 
 namespace {
 
-int LeadingBlanks(const std::string& text);
+// What the list measures a text by: the character cells across its widest line (a double-byte
+// character two, blanks at a line's end none), its lines, and the blanks before its first
+// printed character (the fewest of its lines; a line of blanks only has none printed).
+struct TextShape {
+  int cells = 0, lines = 1, lead = 0;
+};
+
+TextShape ShapeOf(std::string_view text) {
+  TextShape shape;
+  int width = 0, printed = 0, blanks = 0, fewest = -1;
+  bool started = false;
+  const auto endLine = [&] {
+    shape.cells = std::max(shape.cells, printed);
+    if (started && (fewest < 0 || blanks < fewest)) fewest = blanks;
+    width = printed = blanks = 0;
+    started = false;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      endLine();
+      ++shape.lines;
+      continue;
+    }
+    if (c == '\r') continue;  // a carriage return prints nothing and takes no cell
+    const unsigned char u = static_cast<unsigned char>(c);
+    width += u < 0x80 ? 1 : (u & 0xC0) != 0x80 ? 2 : 0;
+    if (c == ' ') {
+      if (!started) ++blanks;
+      continue;
+    }
+    started = true;
+    printed = width;
+  }
+  endLine();
+  shape.lead = std::max(fewest, 0);
+  return shape;
+}
 
 // The box of a text from (x, y) to its far corner, on the surface of the scale given: from
 // its first printed character (blanks before it print nothing) to its end.
 TextBox BoxOf(double left, double top, double width, double height, double x, double y,
-              double farX, double farY, const std::string& text) {
+              double farX, double farY, const TextShape& shape) {
   const double ax = (x - left) / width, bx = (farX - left) / width;
   const double ay = (y - top) / height, by = (farY - top) / height;
-  const int cells = std::max(TextCells(text), 1);
-  const double lead = std::abs(bx - ax) * LeadingBlanks(text) / cells;
+  const int cells = std::max(shape.cells, 1);
+  const double lead = std::abs(bx - ax) * shape.lead / cells;
   return {std::min(ax, bx) + lead, std::min(ay, by), std::max(ax, bx), std::max(ay, by),
-          std::abs(by - ay) / std::max(TextLines(text), 1), lead};
+          std::abs(by - ay) / std::max(shape.lines, 1), lead};
 }
 
-// What two boxes must share, as a fraction of the surface, to print over each other: less is
-// the rounding of their cells.
-constexpr double kTouch = 1e-9;
-// How much of a line two texts on neighbouring lines may share down: the type fills less of
-// its line than the cell, so texts a little less than a line apart still print clear.
-constexpr double kLineShared = 0.25;
+// A text placed: where it is printed, and, when it was measured, its box on the surface and
+// the width of one of its character cells there.
+struct Placement {
+  TextPlace at;
+  bool measured = false;
+  TextBox box;
+  double cell = 0;
+};
+
+// Where a text is printed on the room's sheet (PlaceText), and what the page keeps of it.
+Placement Place(const TextRoom& room, double x, double y, const std::string& text);
 
 }  // namespace
-
-bool Overlap(const TextBox& a, const TextBox& b) {
-  const double down = kLineShared * std::min(a.line, b.line) + kTouch;
-  return a.left < b.right - kTouch && b.left < a.right - kTouch && a.top < b.bottom - down &&
-         b.top < a.bottom - down;
-}
 
 Step& List::Push(Step::Kind kind) {
   out_->emplace_back();
@@ -64,7 +101,7 @@ void List::OnPage(const Page& page) { room_->page = page; }
 
 void List::Cls() {
   Push(Step::Cls);
-  room_->placed.clear();
+  room_->placed.Clear();
   cx_ = cy_ = 0;
 }
 
@@ -104,13 +141,13 @@ void List::Point(double x, double y, int color) {
 }
 
 void List::Text(double x, double y, const std::string& text) {
-  const TextPlace at = PlaceText(*room_, x, y, text);
+  const Placement p = Place(*room_, x, y, text);
   Step& s = Push(Step::Text);
-  s.x = at.x; s.y = at.y; s.x2 = at.farX; s.y2 = at.farY; s.text = text;
-  cx_ = at.x; cy_ = at.y;
-  if (TextCells(text) > 0 && (at.farX != at.x || at.farY != at.y))
-    room_->placed.push_back(BoxOf(room_->left, room_->top, room_->width, room_->height, at.x,
-                                  at.y, at.farX, at.farY, text));
+  s.x = p.at.x; s.y = p.at.y; s.x2 = p.at.farX; s.y2 = p.at.farY; s.text = text;
+  cx_ = p.at.x; cy_ = p.at.y;
+  if (p.measured)
+    room_->placed.Add(p.box, room_->cellWidth / std::abs(room_->width),
+                      room_->cellHeight / std::abs(room_->height));
 }
 
 void List::Print(const std::string& text, bool newLine) {
@@ -133,35 +170,18 @@ void List::Box(double x1, double y1, double x2, double y2, int color, bool fille
 
 void List::NewPage() {
   Push(Step::NewPage);
-  room_->placed.clear();
+  room_->placed.Clear();
 }
 
 void List::EndDoc() {
   Push(Step::EndDoc);
-  room_->placed.clear();
+  room_->placed.Clear();
   cx_ = cy_ = 0;
 }
 
 void List::Pause(const std::string& message) { Push(Step::Pause).text = message; }
 
 namespace {
-
-// One line of a text: a character of one byte takes one cell, any other (a double-byte
-// character of the programs' code page) two; blanks at the end print nothing.
-int LineCells(const std::string& line) {
-  size_t end = line.size();
-  while (end > 0 && line[end - 1] == ' ') --end;
-  return common::DisplayWidth(std::string_view(line).substr(0, end));
-}
-
-std::vector<std::string> LinesOfText(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\n') lines.emplace_back();
-    else if (c != '\r') lines.back() += c;
-  }
-  return lines;
-}
 
 // Where a text of `extent` starting at `start` stands within [low, high]: moved in just far
 // enough when it leaves on one side; at `low` when it is longer than the room. A text that
@@ -174,25 +194,102 @@ double Inside(double start, double extent, double low, double high) {
   return start;
 }
 
+// The texts placed that a text of `box` moved to `top` would share lines with, in the order
+// they were placed: of those near enough to stand in its way at a start in one of `where`, or
+// to give it a place there a blank `gap` beside them.
+void TextsInWay(const TextIndex& placed, const TextBox& box, double top,
+                const TextIndex::Starts& where, double gap, std::vector<TextBox>& inWay) {
+  thread_local std::vector<int> near, all;
+  const double across = box.right - box.left, down = box.bottom - box.top;
+  const double margin = gap + 2 * kTouch;
+  all.clear();
+  for (const auto& [from, to] : where) {
+    placed.Near(from - margin, top, to + across + margin, top + down, near);
+    all.insert(all.end(), near.begin(), near.end());
+  }
+  if (where.size() > 1) {
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+  }
+  inWay.clear();
+  for (int i : all) {
+    const TextBox& p = placed[i];
+    if (Overlap(p, {p.left, top, p.right, top + down, box.line})) inWay.push_back(p);
+  }
+}
+
+// The texts in a text's way, to tell whether it prints over one of them at a place: read one
+// by one when they are few; else sorted by where they start, each with the farthest right any
+// of them before it reaches, so that the few that may stand over a place are found without
+// reading the others.
+class WayAcross {
+ public:
+  explicit WayAcross(const std::vector<TextBox>& inWay) : inWay_(inWay) {
+    if (inWay.size() <= kFew) return;
+    byLeft_.assign(inWay.begin(), inWay.end());
+    std::sort(byLeft_.begin(), byLeft_.end(),
+              [](const TextBox& a, const TextBox& b) { return a.left < b.left; });
+    reach_.resize(byLeft_.size());
+    double most = -std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < byLeft_.size(); ++i) reach_[i] = most = std::max(most, byLeft_[i].right);
+  }
+  // Whether the moved text prints over one of them (Overlap).
+  bool Over(const TextBox& moved) const {
+    if (inWay_.size() <= kFew)
+      return std::any_of(inWay_.begin(), inWay_.end(),
+                         [&](const TextBox& p) { return Overlap(p, moved); });
+    const double slack = 4 * kTouch;
+    auto end = std::upper_bound(byLeft_.begin(), byLeft_.end(), moved.right + slack,
+                                [](double x, const TextBox& p) { return x < p.left; });
+    for (size_t i = static_cast<size_t>(end - byLeft_.begin()); i-- > 0;) {
+      if (reach_[i] < moved.left - slack) break;
+      if (Overlap(byLeft_[i], moved)) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr size_t kFew = 16;
+  const std::vector<TextBox>& inWay_;
+  // Kept from one text to the next, so that sorting takes no memory of its own.
+  static thread_local std::vector<TextBox> byLeft_;
+  static thread_local std::vector<double> reach_;
+};
+thread_local std::vector<TextBox> WayAcross::byLeft_;
+thread_local std::vector<double> WayAcross::reach_;
+
 // The nearest start across (a fraction of the surface) at which a text of `box`, moved to
 // `top`, prints over none of the texts placed and stays on the surface, moving at most
 // `reach`: where it is, or a blank `gap` past a text's end, or a blank `gap` before a text's
 // start (two numbers moved side by side must not read as one: node 1 and 2 as "12"). -1: none.
-double NearestClear(const std::vector<TextBox>& placed, const TextBox& box, double top,
-                    double reach, double gap) {
+// `along`: the starts within its reach and on the surface, [from, to].
+double NearestClear(const TextIndex& placed, const TextIndex::Stretch& along, const TextBox& box,
+                    double top, double reach, double gap) {
   const double across = box.right - box.left, down = box.bottom - box.top;
-  if (top < -kTouch || top + down > 1 + kTouch) return -1;
-  // Only the texts on the lines it would take can be in its way.
-  std::vector<TextBox> inWay;
-  for (const TextBox& p : placed)
-    if (Overlap(p, {p.left, top, p.right, top + down, box.line})) inWay.push_back(p);
-  const auto clearAt = [&](double start) {
-    if (start - box.lead < -kTouch || start + across > 1 + kTouch) return false;
-    const TextBox moved{start, top, start + across, top + down, box.line, box.lead};
-    return std::none_of(inWay.begin(), inWay.end(),
-                        [&](const TextBox& p) { return Overlap(p, moved); });
+  if (top < -kTouch || top + down > 1 + kTouch || along.from > along.to) return -1;
+  // Where it may find room, as the texts lying wholly across its lines tell.
+  thread_local TextIndex::Starts where;
+  const double shared = kLineShared * box.line + kTouch;
+  if (!placed.Room(along, top + shared, top + down - shared, where)) return -1;
+  const auto onSurface = [&](double start) {
+    return start - box.lead >= -kTouch && start + across <= 1 + kTouch;
   };
-  if (clearAt(box.left)) return box.left;
+  const auto at = [&](double start) {
+    return TextBox{start, top, start + across, top + down, box.line, box.lead};
+  };
+  if (onSurface(box.left) && placed.ClearOfAll(at(box.left))) return box.left;
+  // A start outside `where` is certainly not clear.
+  const auto mayBeClear = [&](double start) {
+    for (const auto& [from, to] : where)
+      if (start >= from && start <= to) return true;
+    return false;
+  };
+  thread_local std::vector<TextBox> inWay;
+  TextsInWay(placed, box, top, where, gap, inWay);
+  const WayAcross way(inWay);
+  const auto clearAt = [&](double start) {
+    return mayBeClear(start) && onSurface(start) && !way.Over(at(start));
+  };
   double best = -1, shortest = reach + kTouch;
   for (const TextBox& p : inWay)
     for (double start : {p.right + gap, p.left - gap - across}) {
@@ -210,62 +307,57 @@ constexpr double kLineStep = 1.25;
 
 // Where a text of `box` prints over none of the texts placed: where it is when it overlaps
 // none; else along its line, either way, to the nearest place clear of every text (the
-// shorter move), when that is no farther than its own length; else the nearest line, a step
-// down or up at a time, that has such a place; else the same however far along the
-// line; else where it is (there is no room).
-TextBox ClearOfTexts(const std::vector<TextBox>& placed, const TextBox& box, double gap) {
-  const double across = box.right - box.left;
-  for (double reach : {across + gap, std::numeric_limits<double>::infinity()})
-    for (int k = 0; k <= 2 * kLinesAway; ++k) {
-      const double top = box.top + (k % 2 ? 1 : -1) * ((k + 1) / 2) * kLineStep * box.line;
-      const double left = NearestClear(placed, box, top, reach, gap);
-      if (left >= 0)
-        return {left, top, left + across, top + box.bottom - box.top, box.line, box.lead};
-    }
+// shorter move), when that is no farther than its own length and a blank cell; else the
+// nearest line, a step down or up at a time, that has such a place; else where it is (there
+// is no room near: a value moved farther would stand beside another member).
+TextBox ClearOfTexts(const TextIndex& placed, const TextBox& box, double gap) {
+  const double across = box.right - box.left, reach = across + gap;
+  const double down = box.bottom - box.top;
+  // Most texts print over nothing where their sheet puts them (as NearestClear tells it).
+  const TextBox here{box.left, box.top, box.left + across, box.top + down, box.line, box.lead};
+  if (placed.Empty() || (here.top >= -kTouch && here.bottom <= 1 + kTouch &&
+                         here.left - here.lead >= -kTouch && here.right <= 1 + kTouch &&
+                         placed.ClearOfAll(here)))
+    return box;
+  // The starts it may take along any line: within its reach and on the surface.
+  const TextIndex::Stretch along =
+      placed.StretchOf(std::max(box.left - reach - kTouch, box.lead - kTouch),
+                       std::min(box.left + reach + kTouch, 1 + kTouch - across), across);
+  // Its own line, then a step down, a step up, two down, ...
+  constexpr int kLines = 2 * kLinesAway + 1;
+  constexpr double kSteps[kLines] = {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5};
+  static_assert(kLinesAway == 5);
+  double tops[kLines];
+  const double step = kLineStep * box.line;
+  for (int k = 0; k < kLines; ++k) tops[k] = box.top + kSteps[k] * step;
+  const double shared = kLineShared * box.line + kTouch;
+  for (int k = placed.FirstWithRoom(along, tops, kLines, down, shared); k < kLines; ++k) {
+    const double top = tops[k];
+    const double left = NearestClear(placed, along, box, top, reach, gap);
+    if (left >= 0)
+      return {left, top, left + across, top + box.bottom - box.top, box.line, box.lead};
+  }
   return box;
 }
 
-}  // namespace
-
-int TextCells(const std::string& text) {
-  int widest = 0;
-  for (const std::string& line : LinesOfText(text)) widest = std::max(widest, LineCells(line));
-  return widest;
-}
-
-int TextLines(const std::string& text) { return static_cast<int>(LinesOfText(text).size()); }
-
-namespace {
-
-// The blanks before the first printed character of a text, the fewest of its lines (a line
-// of blanks only has none printed).
-int LeadingBlanks(const std::string& text) {
-  int fewest = -1;
-  for (const std::string& line : LinesOfText(text)) {
-    const size_t first = line.find_first_not_of(' ');
-    if (first == std::string::npos) continue;
-    if (fewest < 0 || static_cast<int>(first) < fewest) fewest = static_cast<int>(first);
-  }
-  return std::max(fewest, 0);
-}
-
-}  // namespace
-
-TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string& text) {
-  TextPlace at{x, y, x, y};
+Placement Place(const TextRoom& room, double x, double y, const std::string& text) {
+  Placement p;
+  p.at = {x, y, x, y};
+  TextPlace& at = p.at;
   const bool measured = room.scaled && room.cellWidth > 0 && room.cellHeight > 0 &&
                         room.width != 0 && room.height != 0;
   for (double v : {x, y, room.left, room.top, room.width, room.height, room.cellWidth,
                    room.cellHeight, room.points})
-    if (!std::isfinite(v)) return at;
-  if (!measured) return at;
+    if (!std::isfinite(v)) return p;
+  if (!measured) return p;
   // On paper a character is as large as its type, whatever the sheet's cell.
   double across = room.cellWidth, down = room.cellHeight;
   if (room.page.width > 0 && room.page.height > 0) {
     across = std::max(across, 0.5 * room.points * std::abs(room.width) / room.page.width);
     down = std::max(down, room.points * std::abs(room.height) / room.page.height);
   }
-  const double width = TextCells(text) * across, height = TextLines(text) * down;
+  const TextShape shape = ShapeOf(text);
+  const double width = shape.cells * across, height = shape.lines * down;
   // The scale's axes may run either way; a text runs to the right and down on the surface.
   const double sx = room.width > 0 ? 1 : -1, sy = room.height > 0 ? 1 : -1;
   const double left = std::min(room.left, room.left + room.width);
@@ -277,20 +369,36 @@ TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string&
   if (movedY != lowY) at.y = sy > 0 ? movedY : movedY + height;
   at.farX = at.x + sx * width;
   at.farY = at.y + sy * height;
-  if (TextCells(text) > 0) {
-    const TextBox box = BoxOf(room.left, room.top, room.width, room.height, at.x, at.y,
-                              at.farX, at.farY, text);
-    const TextBox clear = ClearOfTexts(room.placed, box, across / std::abs(room.width));
-    if (clear.left != box.left) {
-      at.x += (clear.left - box.left) * room.width;
-      at.farX = at.x + sx * width;
-    }
-    if (clear.top != box.top) {
-      at.y += (clear.top - box.top) * room.height;
-      at.farY = at.y + sy * height;
-    }
+  if (shape.cells == 0) return p;
+  p.cell = across / std::abs(room.width);
+  const TextBox box =
+      BoxOf(room.left, room.top, room.width, room.height, at.x, at.y, at.farX, at.farY, shape);
+  const TextBox clear = ClearOfTexts(room.placed, box, p.cell);
+  if (clear.left != box.left) {
+    at.x += (clear.left - box.left) * room.width;
+    at.farX = at.x + sx * width;
   }
-  return at;
+  if (clear.top != box.top) {
+    at.y += (clear.top - box.top) * room.height;
+    at.farY = at.y + sy * height;
+  }
+  p.measured = at.farX != at.x || at.farY != at.y;
+  if (p.measured)
+    p.box = clear.left == box.left && clear.top == box.top
+                ? box
+                : BoxOf(room.left, room.top, room.width, room.height, at.x, at.y, at.farX,
+                        at.farY, shape);
+  return p;
+}
+
+}  // namespace
+
+int TextCells(const std::string& text) { return ShapeOf(text).cells; }
+
+int TextLines(const std::string& text) { return ShapeOf(text).lines; }
+
+TextPlace PlaceText(const TextRoom& room, double x, double y, const std::string& text) {
+  return Place(room, x, y, text).at;
 }
 
 namespace {
@@ -421,17 +529,26 @@ std::vector<Step> TextsOffSheet(const std::vector<Step>& steps) {
 
 std::vector<std::pair<Step, Step>> TextsOverlapping(const std::vector<Step>& steps) {
   std::vector<std::pair<Step, Step>> pairs;
-  std::vector<std::pair<TextBox, const Step*>> page;
+  std::vector<const Step*> page;
+  TextIndex placed;
+  std::vector<int> near;
   double left = 0, top = 0, width = 1, height = 1;
   for (const Step& s : steps) {
     if (s.kind == Step::Scale && s.x2 != 0 && s.y2 != 0)
       left = s.x, top = s.y, width = s.x2, height = s.y2;
-    if (s.kind == Step::Cls || s.kind == Step::NewPage || s.kind == Step::EndDoc) page.clear();
-    if (s.kind != Step::Text || TextCells(s.text) == 0 || s.x2 == s.x || s.y2 == s.y) continue;
-    const TextBox box = BoxOf(left, top, width, height, s.x, s.y, s.x2, s.y2, s.text);
-    for (const auto& [other, step] : page)
-      if (Overlap(other, box)) pairs.emplace_back(*step, s);
-    page.emplace_back(box, &s);
+    if (s.kind == Step::Cls || s.kind == Step::NewPage || s.kind == Step::EndDoc) {
+      page.clear();
+      placed.Clear();
+    }
+    if (s.kind != Step::Text || s.x2 == s.x || s.y2 == s.y) continue;
+    const TextShape shape = ShapeOf(s.text);
+    if (shape.cells == 0) continue;
+    const TextBox box = BoxOf(left, top, width, height, s.x, s.y, s.x2, s.y2, shape);
+    placed.Near(box.left, box.top, box.right, box.bottom, near);
+    for (int i : near)
+      if (Overlap(placed[i], box)) pairs.emplace_back(*page[static_cast<size_t>(i)], s);
+    placed.Add(box, (box.right - box.left + box.lead) / shape.cells, box.line);
+    page.push_back(&s);
   }
   return pairs;
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/text_index.h"
+
 namespace draw {
 
 // Which surface a sheet is built for: the drawing window or the printer page.
@@ -69,19 +71,6 @@ struct Page {
 inline constexpr double kA4Width = 595, kA4Height = 842, kPrinterMargin = 10;
 inline constexpr Page kA4Portrait{kA4Width - 2 * kPrinterMargin, kA4Height - 2 * kPrinterMargin};
 
-// Where a text lies on the surface: its edges as fractions of the area of the scale, 0 at the
-// surface's left and top, 1 at its right and bottom, whichever way the scale's axes run (so
-// texts placed under different scales of one page compare); across from its first printed
-// character, blanks before it (`lead`) printing nothing; and the height of one of its lines.
-struct TextBox {
-  double left = 0, top = 0, right = 0, bottom = 0, line = 0, lead = 0;
-};
-
-// Whether two texts print over each other: their boxes share more than an edge across, and
-// down more than a quarter of the lower line of the two. Boxes that merely touch (a label
-// ending where the next starts, texts a full line apart) do not.
-bool Overlap(const TextBox& a, const TextBox& b);
-
 // What the list keeps to hold every text on its sheet: the area of the last scale, the
 // sheet's character cell (0: none set, texts are then not measured), the font size in force,
 // the printed page of the target and the texts already on the page (since the last clear or
@@ -92,7 +81,7 @@ struct TextRoom {
   double cellWidth = 0, cellHeight = 0;
   double points = 9;  // the surfaces start with 9-point type
   Page page;
-  std::vector<TextBox> placed;
+  TextIndex placed;
 };
 
 // Where a text is printed so that it stays on the sheet: its extent is its character cells
@@ -102,9 +91,11 @@ struct TextRoom {
 // the sheet starts at its left or top edge. A text that would print over one already placed
 // moves along its line clear of every text in its way by one blank cell (so two numbers side
 // by side never read as one), to the nearest place that is clear and on the sheet (the
-// shorter way round), else a line and a quarter down or up; when there is none it stays. A text that
-// fits and overlaps nothing stays where it is. `far` is the text's far corner at the place
-// returned. Without a scale or a cell the text stays put.
+// shorter way round) no farther than its own length and a blank cell, else the same a line and
+// a quarter down or up, up to five lines each way; where there is no such place it stays (a
+// value moved farther would be read against another member). A text that fits and overlaps
+// nothing stays where it is. `far` is the text's far corner at the place returned. Without a
+// scale or a cell the text stays put.
 struct TextPlace {
   double x = 0, y = 0, farX = 0, farY = 0;
 };

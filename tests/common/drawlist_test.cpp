@@ -4,6 +4,8 @@
 // placed before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,118 @@ TEST(TextOnSheet, MovedClearOfTheTextsBeforeIt) {
     newPage ? g.NewPage() : g.Cls();
     g.Text(4.2, 1, "abc");
     EXPECT_EQ(steps.back().x, 4.2);
+  }
+}
+
+
+// A text whose own line and the five lines each way are full near it stays where its sheet
+// puts it, even though its line has room farther along: a value moved that far would be read
+// against another member.
+TEST(TextOnSheet, NoFartherThanItsLengthOrFiveLines) {
+  std::vector<draw::Step> steps;
+  draw::List g(&steps);
+  g.Scale(0, 0, 10, 5);
+  g.Cell(0.1, 0.25);
+  for (int m = -3; m <= 5; ++m)  // the lines 1 + 1.25 m lines down that lie on the sheet
+    for (double x = 0; x < 7.9; x += 1.1) g.Text(x, 1 + 0.3125 * m, "1234567890");
+  ASSERT_TRUE(draw::TextsOverlapping(steps).empty());
+  g.Text(4.2, 1, "abc");
+  EXPECT_EQ(steps.back().x, 4.2);
+  EXPECT_EQ(steps.back().y, 1);
+  // With room within its reach (past the last text's end) it still moves there.
+  g.Text(8.5, 1, "abc");
+  EXPECT_NEAR(steps.back().x, 8.8, 1e-12);
+  EXPECT_EQ(steps.back().y, 1);
+}
+
+// The plain rule, every text compared with every text before it, that the list's index must
+// reproduce exactly: where the text overlaps none, it stays; else, line by line (its own, a
+// line and a quarter down, up, two down, ...), the nearest start within its length and a blank
+// cell that is clear and on the sheet, the later of two equally near.
+struct PlainBox {
+  double left, top, right, bottom, line;
+};
+
+bool PlainOverlap(const PlainBox& a, const PlainBox& b) {
+  const double down = 0.25 * std::min(a.line, b.line) + 1e-9;
+  return a.left < b.right - 1e-9 && b.left < a.right - 1e-9 && a.top < b.bottom - down &&
+         b.top < a.bottom - down;
+}
+
+// Places `box` (fractions of the sheet) among `placed`; the box where it lands.
+PlainBox PlainPlace(const std::vector<PlainBox>& placed, const PlainBox& box, double gap) {
+  const double across = box.right - box.left, down = box.bottom - box.top;
+  const double steps[] = {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5};
+  for (double k : steps) {
+    const double top = box.top + k * 1.25 * box.line;
+    if (top < -1e-9 || top + down > 1 + 1e-9) continue;
+    const auto at = [&](double s) { return PlainBox{s, top, s + across, top + down, box.line}; };
+    const auto clear = [&](double s) {
+      if (s < -1e-9 || s + across > 1 + 1e-9) return false;
+      for (const PlainBox& p : placed)
+        if (PlainOverlap(p, at(s))) return false;
+      return true;
+    };
+    if (clear(box.left)) return at(box.left);
+    double best = -1, shortest = across + gap + 1e-9;
+    for (const PlainBox& p : placed) {
+      if (!PlainOverlap(p, {p.left, top, p.right, top + down, box.line})) continue;
+      for (double s : {p.right + gap, p.left - gap - across}) {
+        const double move = std::abs(s - box.left);
+        if (move <= shortest && clear(s)) best = s, shortest = move;
+      }
+    }
+    if (best >= 0) return at(best);
+  }
+  return box;
+}
+
+// Two thousand texts of one to twelve characters in two sizes of type, thrown in six clusters
+// over a window sheet of 76 × 108 cells and over a printed A4 page: every tenth lands exactly
+// where the plain rule puts it among those placed before it.
+TEST(TextOnSheet, CrowdsLandAsThePlainRuleSays) {
+  for (bool paper : {false, true}) {
+    SCOPED_TRACE(paper ? "paper" : "window");
+    std::vector<draw::Step> steps;
+    draw::List g(&steps);
+    const double width = 30, height = 40;
+    g.Scale(0, 0, width, height);
+    g.Cell(width / 76, height / 108);
+    if (paper) g.OnPage(draw::kA4Portrait);
+    std::vector<PlainBox> placed;
+    unsigned seed = 12345;
+    const auto next = [&] {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 8) & 0xFFFFu;
+    };
+    int moved = 0, stayed = 0;
+    for (int i = 0; i < 2000; ++i) {
+      g.FontSize(next() % 4 == 0 ? 14 : 10);
+      const unsigned cluster = next() % 6;
+      const double x = (0.1 + 0.13 * cluster) * width + (next() % 1000) * width / 6000;
+      const double y = (0.15 + 0.12 * cluster) * height + (next() % 1000) * height / 12000;
+      const std::string text(1 + next() % 12, '8');
+      // Where it starts from: kept on the sheet, before it makes way for any text.
+      draw::TextRoom alone = g.Room();
+      alone.placed.Clear();
+      const draw::TextPlace start = draw::PlaceText(alone, x, y, text);
+      g.Text(x, y, text);
+      const draw::Step& got = steps.back();
+      const PlainBox box{start.x / width, start.y / height, start.farX / width,
+                         start.farY / height, (start.farY - start.y) / height};
+      if (i % 10 == 0) {
+        const PlainBox want = PlainPlace(placed, box, (start.farX - start.x) / text.size() / width);
+        EXPECT_NEAR(got.x, start.x + (want.left - box.left) * width, 1e-12) << i;
+        EXPECT_NEAR(got.y, start.y + (want.top - box.top) * height, 1e-12) << i;
+      }
+      (got.x == start.x && got.y == start.y ? stayed : moved) += 1;
+      PlainBox b{got.x / width, got.y / height, got.x2 / width, got.y2 / height, 0};
+      b.line = b.bottom - b.top;
+      placed.push_back(b);
+    }
+    // The clusters are crowded enough that many texts make way, and many find no room.
+    EXPECT_GT(moved, 200);
+    EXPECT_GT(stayed, 200);
   }
 }
 
