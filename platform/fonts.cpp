@@ -34,6 +34,22 @@ const QStringList& BoldSerifFamilies() {
   return f;
 }
 
+// The family of the face the build made from the serif's bold face for the paper
+// (platform/printed_bold_font.py): the same glyphs, each read back from a PDF as the character
+// printed. Loaded on first use; empty when the build could not make it or it cannot be loaded.
+QString MadeBoldSerif() {
+#ifdef PRINTED_BOLD_FONT
+  static const QString family = [] {
+    const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(PRINTED_BOLD_FONT));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() || !HasBoldFace(families.front()) ? QString() : families.front();
+  }();
+  return family;
+#else
+  return {};
+#endif
+}
+
 }  // namespace
 
 QString SubstituteFamily(const QString& name) {
@@ -82,6 +98,7 @@ QFont PrintedBold(const QFont& font) {
   const QStringList own = font.families().isEmpty() ? QStringList{font.family()} : font.families();
   if (HasBoldFace(own.front())) return font;
   static const QString serif = [] {
+    if (const QString made = MadeBoldSerif(); !made.isEmpty()) return made;
     for (const QString& f : BoldSerifFamilies())
       if (Installed(f) && HasBoldFace(f)) return f;
     return QString();

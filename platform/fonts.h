@@ -23,9 +23,10 @@ bool HasBoldFace(const QString& family);
 
 // The font bold text is printed in. The Song and Kai fonts here have no bold face: the screen
 // thickens their strokes, but the paper only gets the regular face. Bold text in such a font is
-// printed in a CJK serif with a bold face of its own; characters the serif lacks still come from
-// the font's own families. Other fonts, text that is not bold, and a machine without such a serif
-// keep the font as it is.
+// printed in a CJK serif with a bold face of its own: the face the build made from it, whose
+// glyphs a PDF names by the characters printed (else the serif as installed); characters the
+// serif lacks still come from the font's own families. Other fonts, text that is not bold, and
+// a machine without such a serif keep the font as it is.
 QFont PrintedBold(const QFont& font);
 
 }  // namespace platform

@@ -4,6 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
       libgtest-dev libbenchmark-dev libgl-dev
       fonts-arphic-gbsn00lp fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fontconfig
+      python3-fonttools
       xvfb xauth clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -8,9 +8,11 @@
 
 #include "frame/app.h"
 #include "frame/drawings/geometry.h"
+#include "frame/drawings/load_sketch.h"
 #include "tests/frame/drawings/diagram_fixture.h"
 #include "tests/frame/drawings/form13_fixture.h"
 #include "tests/frame/drawings/sketch_fixture.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -39,6 +41,28 @@ TEST_F(Form13Test, BrowseDrawsAndPrintLeavesTheWindow) {
   EXPECT_TRUE(Printed());
   EXPECT_EQ(Pixels(qRgb(255, 0, 0)), red);
   EXPECT_TRUE(ui.log().empty());
+}
+
+// The printed sketch reads back as it is printed: a search in the PDF finds every text of the
+// sheet, bold ones too. The bold face draws 工 and the radical ⼯ with one glyph (面 and ⾯, 力
+// and ⼒), a Latin run's digits with glyphs of their own, and the tab with the space's glyph;
+// none of those may stand in the text for the character printed.
+TEST_F(Form13Test, ThePrintedSketchReadsBackAsPrinted) {
+  Trigger("Comman1d");
+  const QString text = testing_support::PdfText(pdf());
+  const draw::Sheet sheet = frame::drawings::LoadSketch(app.project(), draw::Target::Printer);
+  QStringList missing;
+  for (const std::string& printed : frametest::Texts(sheet.steps))
+    if (!text.contains(QString::fromStdString(printed)))
+      missing << QString::fromStdString(printed);
+  for (const QString bold : {"工程荷载草图", "梁断面=0.3*0.6", "L=1.5"})
+    if (!text.contains(bold)) missing << bold;
+  QString strays;  // radical forms, compatibility ideographs, tabs
+  for (const char32_t c : text.toUcs4())
+    if ((c >= 0x2E80 && c <= 0x2FDF) || (c >= 0xF900 && c <= 0xFAFF) || c == '\t')
+      strays += QString::fromUcs4(&c, 1);
+  EXPECT_EQ(missing, QStringList()) << "read back:\n" << text.toStdString();
+  EXPECT_EQ(strays, "");
 }
 
 // Each diagram browsed draws its outline, black beam values and red column values; printing
