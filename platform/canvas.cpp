@@ -223,6 +223,10 @@ double WindowSurface::Dpi() const { return ScreenDpi(); }
 
 QPainter* WindowSurface::Begin() {
   if (!box_) return nullptr;
+  // A held painter goes on while the picture still covers the window (else it grows first).
+  const QSize picture = box_->Image().size();
+  if (painter_ && held_ && picture.width() >= box_->width() && picture.height() >= box_->height())
+    return painter_;
   delete painter_;
   painter_ = nullptr;
   box_->EnsureSize();
@@ -231,13 +235,24 @@ QPainter* WindowSurface::Begin() {
 }
 
 void WindowSurface::Done() {
+  if (!held_) Show();
+}
+
+void WindowSurface::Show() {
   delete painter_;
   painter_ = nullptr;
   if (box_) box_->update();
 }
 
+void WindowSurface::Hold(bool on) {
+  held_ = on;
+  if (!on) Show();
+}
+
 void WindowSurface::Clear(const QColor& back) {
   if (!box_) return;
+  delete painter_;  // the picture is cleared without it
+  painter_ = nullptr;
   if (back.isValid()) box_->SetBackColor(back);
   box_->ClearPicture();
 }

@@ -45,6 +45,9 @@ class Surface {
   virtual void Draw(const SurfaceOp& op) = 0;
   // True for paper: bold text is then printed in a font with a bold face (PrintedBold).
   virtual bool OnPaper() const { return false; }
+  // While held, many operations come at once with nothing shown in between (a sheet replayed):
+  // a window then draws them all with one painter and shows its picture when let go.
+  virtual void Hold(bool /*on*/) {}
   // Set once something went wrong (a printer that cannot start, ...), with a Chinese reason.
   virtual bool Failed(QString* why = nullptr) const;
 };
@@ -97,6 +100,7 @@ class WindowSurface : public PainterSurface {
   ~WindowSurface() override;
   QSize PixelSize() const override;
   double Dpi() const override;
+  void Hold(bool on) override;
 
  protected:
   QPainter* Begin() override;
@@ -104,8 +108,10 @@ class WindowSurface : public PainterSurface {
   void Clear(const QColor& back) override;
 
  private:
+  void Show();  // ends the painter and lets the window show its picture
   PictureBox* box_;
   QPainter* painter_ = nullptr;
+  bool held_ = false;
 };
 
 // The printer (ThePrinter() unless given): the document begins with the first drawing,

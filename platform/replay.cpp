@@ -50,8 +50,12 @@ void Draw(const draw::Step& s, Canvas& c) {
     case draw::Step::NewPage: c.NewPage(); break;
     case draw::Step::EndDoc: c.EndDoc(); break;
     case draw::Step::Pause:
-      // A surface that has failed has said why; the engineer is not asked to go on then.
-      if (!c.surface()->Failed()) platform::TheUi().Message(QString::fromStdString(s.text));
+      // A surface that has failed has said why; the engineer is not asked to go on then. He
+      // sees what is drawn so far while he answers.
+      if (c.surface()->Failed()) break;
+      c.surface()->Hold(false);
+      platform::TheUi().Message(QString::fromStdString(s.text));
+      c.surface()->Hold(true);
       break;
     default: break;
   }
@@ -60,6 +64,12 @@ void Draw(const draw::Step& s, Canvas& c) {
 }  // namespace
 
 void Replay(const std::vector<draw::Step>& steps, Canvas& canvas) {
+  // The steps go to the surface at once; it shows them when they are all drawn.
+  struct Held {
+    Surface* surface;
+    explicit Held(Surface* s) : surface(s) { surface->Hold(true); }
+    ~Held() { surface->Hold(false); }
+  } held(canvas.surface());
   for (const draw::Step& s : steps) {
     if (!SetState(s, canvas)) Draw(s, canvas);
   }

@@ -95,9 +95,14 @@ for t in "${targets[@]}"; do
   corpus=$(grep -o 'corp: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo -)
   secs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || echo -)
   found=$(find "$build/fuzz/findings/$t" -type f | wc -l)
-  printf '%-10s %10s %7s %7s %7s %8s %8s\n' "$t" "$(stat number_of_executed_units "$log")" \
-         "${cov:--}" "${ft:--}" "${corpus:--}" "$found" "${secs:--}"
-  if ((found > 0)) || ! grep -q 'Done [0-9]* runs' "$log"; then
+  runs=$(stat number_of_executed_units "$log" | tail -n1)
+  if grep -q 'INFO: exiting: ' "$log"; then  # a run of -fork: its figures are the last line's
+    runs=$(grep -o '^#[0-9]*' <<<"$last" | tr -d '#')
+    secs=$(grep -o 'INFO: exiting: [0-9]* time: [0-9]*' "$log" | grep -o '[0-9]*$')
+  fi
+  printf '%-10s %10s %7s %7s %7s %8s %8s\n' "$t" "${runs:-0}" "${cov:--}" "${ft:--}" \
+         "${corpus:--}" "$found" "${secs:--}"
+  if ((found > 0)) || ! grep -qE 'Done [0-9]* runs|INFO: exiting: ' "$log"; then
     status=1
     echo "  $t: see $log and $build/fuzz/findings/$t/" >&2
     grep -m3 -E 'Broken|ERROR|runtime error' "$log" | sed 's/^/    /' >&2 || true

@@ -3,7 +3,8 @@
 // diagrams browsed and printed; only the open-file dialog is answered with the example
 // project and the message boxes are confirmed at once, each written to stdout. Instead of a
 // project file, "eightbays" saves and opens one storey of eight bays, its first span short,
-// with a cantilever on either side.
+// with a cantilever on either side; "square180" a frame of 180 × 180 nodes (the largest the
+// drawing window is asked to draw), spans of 6 m, storeys of 3.6 m, 2 t/m on every beam.
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -39,6 +40,17 @@ frame::Project EightBays() {
   return MakeProject(f);
 }
 
+// 180 storeys of 179 bays, loaded beams.
+frame::Project Square180() {
+  using namespace frametest;
+  const std::vector<double> spans(179, 6);
+  TestFrame f = Regular(180, 180, spans, std::vector<double>(180, 3.6));
+  f.name = "方阵";
+  for (int storey = 1; storey <= 180; ++storey)
+    for (int row = 1; row < 180; ++row) f.beamLoads[f.Node(storey, row)] = {Uniform(2, 6)};
+  return MakeProject(f);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,10 +63,11 @@ int main(int argc, char* argv[]) {
   const QString folder = argv[2], shots = argv[3];
   QDir().mkpath(folder);
   QDir().mkpath(shots);
-  if (project == "eightbays") {
+  if (project == "eightbays" || project == "square180") {
+    const frame::Project made = project == "eightbays" ? EightBays() : Square180();
     project = folder + "/" + project + ".Txt";
     std::string error;
-    if (!frame::SaveProject(EightBays(), project.toStdString(), &error)) {
+    if (!frame::SaveProject(made, project.toStdString(), &error)) {
       std::printf("cannot save %s: %s\n", project.toUtf8().constData(), error.c_str());
       return 1;
     }

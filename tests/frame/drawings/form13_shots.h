@@ -3,6 +3,7 @@
 #pragma once
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <cstdio>
 
@@ -28,7 +29,10 @@ inline void ShootForm13(const QString& shots, const QString& shot, const QString
     int n = first;
     for (const auto& sheet : sheets) {
       const QString name = QString::number(n++) + "_" + sheet.name;
+      QElapsedTimer clock;
+      clock.start();
       form->findChild<QAction*>(QString::fromLatin1(sheet.browse))->trigger();
+      std::printf("%s drawn in %lld ms\n", sheet.name, static_cast<long long>(clock.elapsed()));
       Screen(shots + "/" + shot + name + ".png");
       if (platform::ThePrinter().outputFormat() == QPrinter::PdfFormat)
         platform::ThePrinter().setOutputFileName(shots + "/" + printed + name + ".pdf");
