@@ -274,7 +274,8 @@ int TextIndex::FirstWithRoom(const Stretch& s, const double* tops, int count, do
     Bits128 cover = 0;  // rows no text covers are all clear
     const std::uint64_t* row = column + static_cast<std::ptrdiff_t>(r0) * m_.words;
     for (int r = r0; r <= r1; ++r, row += m_.words) cover |= row[0] | static_cast<Bits128>(row[1]) << 64;
-    if (RunOf<Bits128>(~cover & want, s.need)) return i;
+    const Bits128 free = ~cover & want;
+    if (free != 0 && RunOf<Bits128>(free, s.need)) return i;
   }
   return count;
 }
