@@ -25,7 +25,7 @@ TEST(ReportLine, ItemsOneAfterAnother) {
   EXPECT_EQ(p.Utf8(), "           框架层数      N= 2  层\r\n");
 }
 
-TEST(ReportLine, SpanLineOfPart3103) {
+TEST(ReportLine, SpanAndStoreyLines) {
   ReportPage p;
   p.Text("               第 ").Num(1).Text(" 跨度   L(").Num(1).Text(")=").Num(6.0f).Text(" 米").EndLine();
   p.Text("               第 ").Num(1).Text(" 层高   H(").Num(1).Text(")=").Num(3.6f).Text(" 米").EndLine();
