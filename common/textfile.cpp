@@ -185,7 +185,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::atomic<unsigned> g_tempCounter{0};
 
-// Temporary files beside a file are named ".<name>.tmp<process>_<count>".
+// Temporary files beside a file are named ".<name>.tmp<process>_<count>", the process's
+// number written with seven digits or more.
 std::string TempPrefix(const std::string& base) { return "." + base + ".tmp"; }
 
 // The process that made a temporary file named `name` with `prefix`; -1 when the name is not
@@ -224,8 +225,11 @@ void RemoveStaleTemps(const fs::path& dir, const std::string& base) {
 // Creates a new file beside `path` (O_EXCL); returns its descriptor and name.
 int CreateTemp(const fs::path& dir, const std::string& base, fs::path* tmp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = TempPrefix(base) + std::to_string(::getpid()) + "_" +
-                       std::to_string(g_tempCounter.fetch_add(1));
+    // The process's number at one width (Linux's largest has 7 digits): the names are then as
+    // long in every process, and a check that saves many files runs alike in each.
+    char owner[24];
+    std::snprintf(owner, sizeof owner, "%07ld_", static_cast<long>(::getpid()));
+    std::string name = TempPrefix(base) + owner + std::to_string(g_tempCounter.fetch_add(1));
     fs::path candidate = dir / name;
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {

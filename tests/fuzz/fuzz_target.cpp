@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -55,7 +56,11 @@ fs::path MakeScratch() {
   fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                       ? fs::path("/dev/shm")
                       : fs::temp_directory_path();
-  fs::path dir = base / ("waterworks-fuzz-" + std::to_string(::getpid()));
+  // The process's number in a name of fixed width: the paths the checks handle are then as
+  // long in every process, and the fuzzing does not take a longer number for a new path.
+  char name[40];
+  std::snprintf(name, sizeof name, "waterworks-fuzz-%010ld", static_cast<long>(::getpid()));
+  fs::path dir = base / name;
   fs::create_directories(dir);
   static const fs::path removeAtExit = dir;
   std::atexit([] {
