@@ -39,8 +39,7 @@ TextShape ShapeOf(std::string_view text) {
       continue;
     }
     if (c == '\r') continue;  // a carriage return prints nothing and takes no cell
-    const unsigned char u = static_cast<unsigned char>(c);
-    width += u < 0x80 ? 1 : (u & 0xC0) != 0x80 ? 2 : 0;
+    width += common::DisplayWidthOfByte(static_cast<unsigned char>(c));
     if (c == ' ') {
       if (!started) ++blanks;
       continue;
@@ -277,7 +276,8 @@ double NearestClear(const TextIndex& placed, const TextIndex::Stretch& along, co
   const auto at = [&](double start) {
     return TextBox{start, top, start + across, top + down, box.line, box.lead};
   };
-  if (onSurface(box.left) && placed.ClearOfAll(at(box.left))) return box.left;
+  // Its own place on its own line was tried before (ClearOfTexts).
+  if (top != box.top && onSurface(box.left) && placed.ClearOfAll(at(box.left))) return box.left;
   // A start outside `where` is certainly not clear.
   const auto mayBeClear = [&](double start) {
     for (const auto& [from, to] : where)

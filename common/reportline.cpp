@@ -31,13 +31,7 @@ int CharCount(std::string_view utf8) {
 // is drawn two cells wide.
 int DisplayWidth(std::string_view utf8) {
   int n = 0;
-  for (char c : utf8) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x80)
-      n += 1;
-    else if ((u & 0xC0) != 0x80)
-      n += 2;
-  }
+  for (char c : utf8) n += DisplayWidthOfByte(static_cast<unsigned char>(c));
   return n;
 }
 

@@ -15,6 +15,9 @@ namespace common {
 int CharCount(std::string_view utf8);
 // Columns on a screen in a font whose CJK and box-drawing glyphs are two cells wide.
 int DisplayWidth(std::string_view utf8);
+// The columns one byte of UTF-8 adds to DisplayWidth: one for ASCII, two for the first byte
+// of any other character, none for the bytes that continue it.
+inline int DisplayWidthOfByte(unsigned char u) { return u < 0x80 ? 1 : (u & 0xC0) != 0x80 ? 2 : 0; }
 // Double-width characters in a text: its bytes in GBK minus its characters (every
 // non-ASCII character is double-byte in GBK). The double-width correction of a tab.
 int DoubleWidthCount(std::string_view utf8);

@@ -255,11 +255,22 @@ TextIndex::Stretch TextIndex::StretchOf(double from, double to, double across) c
   return s;
 }
 
+// The cells some text covers whole on one of the rows r0 to r1, in the two words of bits from
+// the stretch's first (rows no text covers are all clear). Inlined: it is the inner loop of a
+// crowded sheet.
+[[gnu::always_inline]] inline Bits128 TextIndex::CoverOfRows(const Stretch& s, int r0, int r1) const {
+  Bits128 cover = 0;
+  const std::uint64_t* row =
+      m_.bits.data() + static_cast<std::ptrdiff_t>(r0) * m_.words + s.firstWord;
+  for (int r = r0; r <= r1; ++r, row += m_.words)
+    cover |= row[0] | static_cast<Bits128>(row[1]) << 64;
+  return cover;
+}
+
 int TextIndex::FirstWithRoom(const Stretch& s, const double* tops, int count, double down,
                              double shared) const {
   if (!s.read || s.offGrid || s.words > 2) return 0;
   const Bits128 want = s.want[0] | static_cast<Bits128>(s.want[1]) << 64;
-  const std::uint64_t* column = m_.bits.data() + s.firstWord;
   const double rows = m_.bitRows;
   for (int i = 0; i < count; ++i) {
     const double top = tops[i];
@@ -271,10 +282,7 @@ int TextIndex::FirstWithRoom(const Stretch& s, const double* tops, int count, do
     const int r0 = static_cast<int>(y0), below = static_cast<int>(y1);
     const int r1 = below == y1 ? below - 1 : below;
     if (r0 > r1) return i;
-    Bits128 cover = 0;  // rows no text covers are all clear
-    const std::uint64_t* row = column + static_cast<std::ptrdiff_t>(r0) * m_.words;
-    for (int r = r0; r <= r1; ++r, row += m_.words) cover |= row[0] | static_cast<Bits128>(row[1]) << 64;
-    const Bits128 free = ~cover & want;
+    const Bits128 free = ~CoverOfRows(s, r0, r1) & want;
     if (free != 0 && RunOf<Bits128>(free, s.need)) return i;
   }
   return count;
@@ -297,13 +305,7 @@ bool TextIndex::Room(const Stretch& s, double top, double bottom, Starts& where)
   std::uint64_t taken[kMostWords] = {};
   if (s.words <= 2) {
     const Bits128 want = s.want[0] | static_cast<Bits128>(s.want[1]) << 64;
-    Bits128 cover = 0;
-    for (int r = firstRow; r <= lastRow; ++r) {  // rows no text covers are all clear
-      const std::uint64_t* row =
-          m_.bits.data() + static_cast<std::ptrdiff_t>(r) * m_.words + s.firstWord;
-      cover |= row[0] | static_cast<Bits128>(row[1]) << 64;
-    }
-    cover &= want;
+    const Bits128 cover = CoverOfRows(s, firstRow, lastRow) & want;
     if (!s.offGrid && !RunOf<Bits128>(~cover & want, s.need)) return false;
     taken[0] = static_cast<std::uint64_t>(cover), taken[1] = static_cast<std::uint64_t>(cover >> 64);
   } else {

@@ -105,6 +105,7 @@ class TextIndex {
   int Row(double y) const;
   void Mark(const TextBox& box);
   void FreeRuns(const Stretch& s, const std::uint64_t* taken, Starts& where) const;
+  __extension__ unsigned __int128 CoverOfRows(const Stretch& s, int r0, int r1) const;
   template <class Visit>
   void EachNear(double left, double top, double right, double bottom, Visit visit) const;
   static Memory* Spare();
